@@ -1,0 +1,26 @@
+# Shared compile settings and the helper that makes one library per layer folder.
+
+add_library(kivo_options INTERFACE)
+target_compile_options(kivo_options INTERFACE -Wall -Wextra -Wpedantic)
+if(KIVO_WERROR)
+  target_compile_options(kivo_options INTERFACE -Werror)
+endif()
+if(KIVO_SANITIZE)
+  target_compile_options(kivo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(kivo_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# kivo_layer(NAME DEPS...): every .cpp below the folder goes into the library NAME.
+function(kivo_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC kivo_options ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE kivo_options ${ARGN})
+  endif()
+endfunction()
+target_include_directories(kivo_options INTERFACE ${PROJECT_BINARY_DIR}/generated)
