@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/TemporaryFolder.h"
+
+namespace engine {
+
+// An engine for tests and benchmarks: no window, no sound, an empty data folder of its own, and clocks that
+// move only when stepped. The local clock starts at noon on 2024-05-15 (change it with LocalClock::Set).
+class HeadlessHost {
+ public:
+  // Rounded up, so that 60 frames are never short of a second.
+  static constexpr Ticks FrameTime{16'666'667};
+
+  HeadlessHost();
+
+  void Step(int frames = 1, Ticks delta = FrameTime);
+  // As many frames as cover this much real time.
+  void Advance(double seconds);
+  // False when the condition still fails after `maxFrames`.
+  bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
+  // As StepUntil, for work on another thread: the clocks stand still and the limit is a wall-clock watchdog.
+  bool PumpUntil(const std::function<bool()>& condition);
+
+  // Each of these steps the frames that deliver it.
+  void Pointer(PointerInput::Action action, Vec2 position, int id = 0);
+  void Tap(Vec2 position);
+  void Drag(Vec2 from, Vec2 to, int frames = 5);
+  void Press(Key key);
+
+  // Quits and starts a new engine on the same data folder, at the same local time.
+  void Restart();
+
+  Engine& engine() { return *engine_; }
+  LogCapture& log() { return log_; }
+  const std::filesystem::path& dataFolder() const { return folder_.path(); }
+
+ private:
+  void StartEngine();
+
+  LogCapture log_;
+  TemporaryFolder folder_;
+  std::optional<Engine> engine_;
+};
+
+}  // namespace engine
