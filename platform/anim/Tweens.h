@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+
+#include "platform/anim/Tween.h"
+#include "platform/core/Math.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+// Makes tweens:
+//   Tweens::Scale(panel, Vec3::One(), 0.25f).SetEase(Ease::OutBack).OnComplete({this, &Popup::OnShown});
+// A tween counts its time from this call and reads its start value when its delay is over. It runs on while its
+// target is inactive and dies, without completing, with the target. For a plain delayed call see CallAfter.
+class Tweens {
+ public:
+  static Tween Move(Transform& target, Vec3 to, float seconds);
+  static Tween LocalMove(Transform& target, Vec3 to, float seconds);
+  static Tween LocalMoveX(Transform& target, float to, float seconds);
+  static Tween LocalMoveY(Transform& target, float to, float seconds);
+  static Tween LocalMoveBy(Transform& target, Vec3 offset, float seconds);
+  static Tween Scale(Transform& target, Vec3 to, float seconds);
+  static Tween Scale(Transform& target, float to, float seconds) { return Scale(target, Vec3::One() * to, seconds); }
+  // Both turn the local rotation: by any angle, whole turns included, and to an angle the shortest way.
+  static Tween RotateBy(Transform& target, float degrees, float seconds);
+  static Tween RotateTo(Transform& target, float degrees, float seconds);
+
+  // Any float, vector or colour. `get` and `set` are called only while the target lives, so they may capture it.
+  template <class Get, class Set>
+  static Tween To(Component& target, Get get, Set set, std::decay_t<std::invoke_result_t<Get>> to, float seconds) {
+    return Toward(
+        target, get, set, [to](const auto&) { return to; }, seconds);
+  }
+
+  static Sequence NewSequence(Component& owner);
+
+  // Every tween and sequence made for one of the object's own components.
+  static void KillAll(const GameObject& object, bool complete = false);
+
+ private:
+  // Called when the tween begins; gives the function that shows a progress.
+  using Begin = std::function<std::function<void(float)>()>;
+  static Tween Start(Component& target, float seconds, Begin begin);
+
+  template <class Get, class Set, class EndFrom>
+  static Tween Toward(Component& target, Get get, Set set, EndFrom endFrom, float seconds) {
+    return Start(target, seconds, [=] {
+      const auto from = get();
+      return [set, from, to = endFrom(from)](float progress) {
+        set(progress == 1 ? to : LerpUnclamped(from, to, progress));
+      };
+    });
+  }
+};
+
+}  // namespace engine
