@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/testing/HeadlessHost.h"
+
+namespace {
+
+using namespace engine;
+
+template <class ColliderType>
+Rigidbody2D& MakeBody(Vec2 position) {
+  GameObject& object = GameObject::Create("body");
+  object.transform().SetPosition(position);
+  object.AddComponent<ColliderType>();
+  return object.AddComponent<Rigidbody2D>();
+}
+
+// Target: under 0.5 ms.
+void StepOf50ShakenBalls(benchmark::State& state) {
+  HeadlessHost host;
+  GameObject::Create("wall").AddComponent<EdgeCollider2D>().points = {{-1, -1}, {12, -1}, {12, 9}, {-1, 9}, {-1, -1}};
+  std::vector<Rigidbody2D*> balls;
+  for (int i = 0; i < 50; ++i) balls.push_back(&MakeBody<CircleCollider2D>({i % 10 * 1.1f, i / 10 * 1.1f}));
+  std::size_t kicked = 0;
+  for (auto _ : state) {
+    balls[kicked++ % balls.size()]->velocity = {5, 30};
+    host.Step(1, Time::FixedStep);
+  }
+}
+BENCHMARK(StepOf50ShakenBalls)->Unit(benchmark::kMillisecond);
+
+// A very long run of a stacking game, each box's sensor overlapping its neighbours. Target: under 2 ms.
+void StepOfAStackOf200Boxes(benchmark::State& state) {
+  HeadlessHost host;
+  for (int i = 0; i < 200; ++i) {
+    Rigidbody2D& box = MakeBody<BoxCollider2D>({0, static_cast<float>(i)});
+    box.SetKinematic(true);
+    GameObject::Create("sensor", &box.gameObject()).AddComponent<BoxCollider2D>().isTrigger = true;
+  }
+  MakeBody<BoxCollider2D>({0, 200});
+  for (auto _ : state) host.Step(1, Time::FixedStep);
+}
+BENCHMARK(StepOfAStackOf200Boxes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
