@@ -30,7 +30,8 @@ struct InputState {
     for (Touch& touch : touches) touch = {touch.id, TouchPhase::Stationary, touch.position, {}};
 
     while (!queued.empty() && !MustWait(queued.front())) {
-      if (std::visit([this](const auto& event) { return Apply(event); }, queued.front())) {
+      const bool kept = filter && filter(queued.front());
+      if (!kept && std::visit([this](const auto& event) { return Apply(event); }, queued.front())) {
         events.push_back(std::move(queued.front()));
       }
       queued.pop_front();
@@ -78,6 +79,7 @@ struct InputState {
   }
   const Touch* Primary() { return primary ? Find(*primary) : nullptr; }
 
+  std::function<bool(const InputEvent&)> filter;
   std::deque<InputEvent> queued;
   std::vector<InputEvent> events;
   std::vector<Touch> touches;
@@ -92,6 +94,7 @@ InputState& State() { return Shared<InputState>(); }
 }  // namespace
 
 void Input::Push(InputEvent event) { State().queued.push_back(std::move(event)); }
+void Input::SetFilter(std::function<bool(const InputEvent&)> filter) { State().filter = std::move(filter); }
 std::span<const InputEvent> Input::events() { return State().events; }
 std::span<const Touch> Input::touches() { return State().touches; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <variant>
@@ -40,6 +41,9 @@ class Input {
   // Takes effect on the next frame. A release pushed right behind its press waits one frame more, so that code
   // that polls sees every tap begin and end.
   static void Push(InputEvent event);
+  // For a view that lies over the game, such as an advert: it sees each event first and returns true to keep it
+  // from the game. A pointer whose press was kept stays unknown to the game until it lifts.
+  static void SetFilter(std::function<bool(const InputEvent&)> filter);
   // This frame's events in order.
   static std::span<const InputEvent> events();
 
