@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -15,7 +16,8 @@ namespace QUserData {
 //
 //   static void Fields(auto& self, auto&& field) { field("Gold", self.Gold); field("Items", self.Items); }
 //
-// A field is an int, float, bool, string, enumeration, DateTime, another record, or a vector of one of these.
+// A field is an int, float, bool, string, enumeration, DateTime, another record, or a vector or shared_ptr of one of
+// these.
 class JsonService {
  public:
   template <class T>
@@ -47,6 +49,11 @@ class JsonService {
   }
 
   template <class T>
+  static JsonValue write(const std::shared_ptr<T>& record) {
+    return record ? write(*record) : JsonValue();
+  }
+
+  template <class T>
   static JsonValue write(const T& value) {
     if constexpr (std::is_enum_v<T>) {
       return static_cast<int>(value);
@@ -72,6 +79,12 @@ class JsonService {
     expect(json.is_array(), "an array", json);
     list.clear();
     for (const JsonValue& element : json) read(element, list.emplace_back());
+  }
+
+  template <class T>
+  static void read(const JsonValue& json, std::shared_ptr<T>& record) {
+    record = std::make_shared<T>();
+    read(json, *record);
   }
 
   template <class T>
