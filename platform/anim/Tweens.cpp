@@ -4,6 +4,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Shared.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -92,6 +95,12 @@ Tween LocalMoveAlong(float Vec3::*axis, Transform& target, float to, float secon
       target, [&target, axis] { return target.localPosition().*axis; }, set, to, seconds);
 }
 
+template <class T>
+Tween Field(Component& target, T& field, T to, float seconds) {
+  return Tweens::To(
+      target, [&field] { return field; }, [&field](T value) { field = value; }, to, seconds);
+}
+
 }  // namespace
 
 Tween Tweens::Start(Component& target, float seconds, Begin begin) {
@@ -145,6 +154,34 @@ Tween Tweens::RotateTo(Transform& target, float degrees, float seconds) {
   // Starting from the equivalent angle nearest the goal makes the tween end on exactly `degrees`.
   const auto nearest = [&target, degrees] { return degrees - DeltaAngle(target.localRotation(), degrees); };
   return To(target, nearest, SetRotation(target), degrees, seconds);
+}
+
+Tween Tweens::AnchoredPosition(RectTransform& target, Vec2 to, float seconds) {
+  return Field(target, target.anchoredPosition, to, seconds);
+}
+
+Tween Tweens::SizeDelta(RectTransform& target, Vec2 to, float seconds) {
+  return Field(target, target.sizeDelta, to, seconds);
+}
+
+Tween Tweens::Fade(CanvasGroup& target, float alpha, float seconds) {
+  return Field(target, target.alpha, alpha, seconds);
+}
+
+Tween Tweens::Fade(Graphic& target, float alpha, float seconds) {
+  return Field(target, target.color.a, alpha, seconds);
+}
+
+Tween Tweens::Fade(SpriteRenderer& target, float alpha, float seconds) {
+  return Field(target, target.color.a, alpha, seconds);
+}
+
+Tween Tweens::Tint(Graphic& target, Color to, float seconds) { return Field(target, target.color, to, seconds); }
+
+Tween Tweens::Tint(SpriteRenderer& target, Color to, float seconds) { return Field(target, target.color, to, seconds); }
+
+Tween Tweens::FillAmount(Image& target, float to, float seconds) {
+  return Field(target, target.fillAmount, to, seconds);
 }
 
 }  // namespace engine

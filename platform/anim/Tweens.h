@@ -7,6 +7,12 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+class SpriteRenderer;
+
 // Makes tweens:
 //   Tweens::Scale(panel, Vec3::One(), 0.25f).SetEase(Ease::OutBack).OnComplete({this, &Popup::OnShown});
 // A tween counts its time from this call and reads its start value when its delay is over. It runs on while its
@@ -23,6 +29,15 @@ class Tweens {
   // Both turn the local rotation: by any angle, whole turns included, and to an angle the shortest way.
   static Tween RotateBy(Transform& target, float degrees, float seconds);
   static Tween RotateTo(Transform& target, float degrees, float seconds);
+
+  static Tween AnchoredPosition(RectTransform& target, Vec2 to, float seconds);
+  static Tween SizeDelta(RectTransform& target, Vec2 to, float seconds);
+  static Tween Fade(CanvasGroup& target, float alpha, float seconds);
+  static Tween Fade(Graphic& target, float alpha, float seconds);
+  static Tween Fade(SpriteRenderer& target, float alpha, float seconds);
+  static Tween Tint(Graphic& target, Color to, float seconds);
+  static Tween Tint(SpriteRenderer& target, Color to, float seconds);
+  static Tween FillAmount(Image& target, float to, float seconds);
 
   // Any float, vector or colour. `get` and `set` are called only while the target lives, so they may capture it.
   template <class Get, class Set>

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/testing/HeadlessHost.h"
+#include "platform/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -110,6 +111,20 @@ TEST_F(Tweening, RotatesByWholeTurnsButToAnAngleTheShortestWay) {
   EXPECT_NEAR(DeltaAngle(target.localRotation(), 10), 0, 1e-3);
   StepTenths(5);
   EXPECT_EQ(target.localRotation(), 30);
+}
+
+TEST_F(Tweening, AFadeLeavesTheHueAloneAndDiesWithJustItsComponent) {
+  Image& image = GameObject::Create<RectTransform>("icon").AddComponent<Image>();
+  const Tween fade = Tweens::Fade(image, 0, 1).SetEase(Ease::Linear);
+  const Tween move = Tweens::AnchoredPosition(image.rectTransform(), {10, 10}, 1);
+  StepTenths(1);
+  image.color.r = 0;
+  StepTenths(4);
+  EXPECT_EQ(image.color, (Color{0, 1, 1, 0.5f}));
+  Destroy(&image);
+  StepTenths(2);
+  EXPECT_FALSE(fade.IsActive());
+  EXPECT_TRUE(move.IsActive());
 }
 
 TEST_F(Tweening, KillAndComplete) {
