@@ -2,6 +2,10 @@
 
 add_library(kivo_options INTERFACE)
 target_compile_options(kivo_options INTERFACE -Wall -Wextra -Wpedantic)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # When optimising, g++ 12 takes any `"text" + std::string(...)` for an overlapping copy (GCC bug 105329).
+  target_compile_options(kivo_options INTERFACE -Wno-restrict)
+endif()
 if(KIVO_WERROR)
   target_compile_options(kivo_options INTERFACE -Werror)
 endif()
