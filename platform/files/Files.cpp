@@ -1,6 +1,7 @@
 #include "platform/files/Files.h"
 
 #include <SDL_rwops.h>
+#include <SDL_thread.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,6 +34,11 @@ class Descriptor {
   int fd_;
 };
 
+// SDL keeps its last error per thread, and frees it by itself only on the threads it started.
+struct SdlThreadData {
+  ~SdlThreadData() { SDL_TLSCleanup(); }
+};
+
 void WriteAndSync(const fs::path& file, std::string_view bytes) {
   const Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
   if (out.get() < 0) Fail("create", file);
@@ -47,6 +53,7 @@ void WriteAndSync(const fs::path& file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> Files::TryRead(const fs::path& file) {
+  thread_local const SdlThreadData freedWithTheThread;
   std::error_code ignored;
   if (fs::is_directory(file, ignored)) return std::nullopt;
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> in(SDL_RWFromFile(file.c_str(), "rb"), &SDL_RWclose);
