@@ -51,6 +51,7 @@ class Engine {
   // Wishes for whoever runs the loop.
   int targetFrameRate = 60;
   int vSyncCount = 1;
+  bool runInBackground = false;  // keep stepping frames while paused
   bool quitRequested = false;
 
  private:
