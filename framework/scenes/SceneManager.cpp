@@ -13,7 +13,7 @@
 #include "platform/assets/Templates.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Shared.h"
-#include "platform/scene/Scenes.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace Qx {
 namespace {
@@ -85,7 +85,7 @@ Controller* Registered(const std::string& sceneName) {
 }
 
 bool CanOpen(const std::string& sceneName) {
-  if (Registered(sceneName) || engine::Scenes::IsRegistered(sceneName)) return true;
+  if (Registered(sceneName) || engine::SceneLoader::IsRegistered(sceneName)) return true;
   Log::Error("Cannot open '" + sceneName + "': there is no such scene");
   return false;
 }
@@ -204,7 +204,7 @@ void OnLoadEnded(const std::string& sceneName) {
 
 void Load(const std::string& sceneName, LoadMode mode) {
   State().m_LoadsUnderway.insert(sceneName);
-  engine::Scenes::Load(sceneName, mode, [sceneName](bool) { OnLoadEnded(sceneName); });
+  engine::SceneLoader::Load(sceneName, mode, [sceneName](bool) { OnLoadEnded(sceneName); });
 }
 
 void ExcuteOrLoad(const std::string& sceneName) {

@@ -52,7 +52,6 @@ class Engine {
   int targetFrameRate = 60;
   int vSyncCount = 1;
   bool runInBackground = false;  // keep stepping frames while paused
-  bool quitRequested = false;
 
  private:
   EngineOptions options_;

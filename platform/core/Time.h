@@ -37,7 +37,7 @@ class Time {
 
  private:
   friend class Engine;
-  friend class Scenes;
+  friend class SceneLoader;
   static void BeginFrame(Ticks realDelta);
   static bool BeginFixedStep();
   static void MarkLevelLoad();

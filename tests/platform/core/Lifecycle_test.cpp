@@ -5,7 +5,7 @@
 #include "platform/assets/Templates.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MainThreadQueue.h"
-#include "platform/scene/Scenes.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/testing/HeadlessHost.h"
 
 namespace engine {
@@ -163,28 +163,28 @@ TEST_F(Lifecycle, ACloneRefersToItsOwnTreeAndStartsWithoutRunTimeState) {
 TEST_F(Lifecycle, ASingleLoadCompletesLaterAndSparesOnlySurvivors) {
   const Handle<GameObject> old = &GameObject::Create("old"), kept = &GameObject::Create("kept");
   DontDestroyOnLoad(*kept);
-  Scenes::Register("Main", [&] { Make("main"); });
-  Scenes::Register("Overlay", [&] { Make("overlay"); });
-  Scenes::Load("Main", LoadMode::Single);
-  Scenes::Load("Overlay", LoadMode::Additive);
+  SceneLoader::Register("Main", [&] { Make("main"); });
+  SceneLoader::Register("Overlay", [&] { Make("overlay"); });
+  SceneLoader::Load("Main", LoadMode::Single);
+  SceneLoader::Load("Overlay", LoadMode::Additive);
   EXPECT_TRUE(old);
   host.Step();
   EXPECT_FALSE(old);
   EXPECT_TRUE(kept);
-  EXPECT_THAT(Scenes::Loaded(), ElementsAre("Main", "Overlay"));
-  EXPECT_EQ(Scenes::Active(), "Main");
+  EXPECT_THAT(SceneLoader::Loaded(), ElementsAre("Main", "Overlay"));
+  EXPECT_EQ(SceneLoader::Active(), "Main");
   EXPECT_EQ(Time::timeSinceLevelLoad(), 0);
 }
 
 TEST_F(Lifecycle, AFailedLoadLeavesTheWorldAsItWas) {
   const Handle<GameObject> old = &GameObject::Create("old");
-  Scenes::Register("Broken", [&] {
+  SceneLoader::Register("Broken", [&] {
     Make("half");
     throw IoError("no art");
   });
   std::vector<bool> results;
   for (const char* name : {"Broken", "Unknown"}) {
-    Scenes::Load(name, LoadMode::Single, [&](bool loaded) { results.push_back(loaded); });
+    SceneLoader::Load(name, LoadMode::Single, [&](bool loaded) { results.push_back(loaded); });
   }
   host.Step();
   EXPECT_THAT(results, ElementsAre(false, false));

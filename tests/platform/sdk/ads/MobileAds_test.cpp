@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/SoftwareDisplay.h"
-#include "platform/scene/Scenes.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/sdk/ads/BannerView.h"
 #include "platform/sdk/ads/InterstitialAd.h"
 #include "platform/sdk/ads/RewardedVideoAd.h"
@@ -118,8 +118,8 @@ TEST_F(AdsSdk, AVideoPaysOnceForRealTimeWatchedAndOutlivesSceneLoads) {
   Time::SetTimeScale(0);
   video.Show();
   EXPECT_THAT(heard, IsEmpty());
-  Scenes::Register("Other", [] {});
-  Scenes::LoadNow("Other", LoadMode::Single);
+  SceneLoader::Register("Other", [] {});
+  SceneLoader::LoadNow("Other", LoadMode::Single);
 
   host.engine().SetPaused(true);
   host.Advance(6);

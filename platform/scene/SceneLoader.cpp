@@ -1,4 +1,4 @@
-#include "platform/scene/Scenes.h"
+#include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
 #include <deque>
@@ -29,12 +29,12 @@ struct SceneState {
     while (!requests.empty() && requests.front().frame < Time::frameCount()) {
       const Request request = std::move(requests.front());
       requests.pop_front();
-      const bool loadedWell = Scenes::LoadNow(request.name, request.mode);
+      const bool loadedWell = SceneLoader::LoadNow(request.name, request.mode);
       Guarded("Scene load", [&] { request.done(loadedWell); });
     }
   }
 
-  std::map<std::string, Scenes::Builder> builders;
+  std::map<std::string, SceneLoader::Builder> builders;
   std::vector<LoadedScene> loaded;
   std::deque<Request> requests;
   SceneId lastId = 0;
@@ -44,19 +44,19 @@ SceneState& State() { return Shared<SceneState>(); }
 
 }  // namespace
 
-bool Scenes::Register(const std::string& name, Builder builder) {
+bool SceneLoader::Register(const std::string& name, Builder builder) {
   const bool added = State().builders.emplace(name, std::move(builder)).second;
   if (!added) Log::Error("Scene '" + name + "' is registered twice");
   return added;
 }
 
-bool Scenes::IsRegistered(const std::string& name) { return State().builders.contains(name); }
+bool SceneLoader::IsRegistered(const std::string& name) { return State().builders.contains(name); }
 
-void Scenes::Load(const std::string& name, LoadMode mode, Delegate<bool> done) {
+void SceneLoader::Load(const std::string& name, LoadMode mode, Delegate<bool> done) {
   State().requests.push_back({name, mode, std::move(done), Time::frameCount()});
 }
 
-bool Scenes::LoadNow(const std::string& name, LoadMode mode) {
+bool SceneLoader::LoadNow(const std::string& name, LoadMode mode) {
   SceneState& state = State();
   World& world = World::Get();
   const auto builder = state.builders.find(name);
@@ -86,18 +86,18 @@ bool Scenes::LoadNow(const std::string& name, LoadMode mode) {
   return true;
 }
 
-std::vector<std::string> Scenes::Loaded() {
+std::vector<std::string> SceneLoader::Loaded() {
   std::vector<std::string> names;
   for (const auto& scene : State().loaded) names.push_back(scene.name);
   return names;
 }
 
-std::string Scenes::Active() {
+std::string SceneLoader::Active() {
   const auto scene = std::ranges::find(State().loaded, World::Get().activeScene, &SceneState::LoadedScene::id);
   return scene == State().loaded.end() ? std::string() : scene->name;
 }
 
-bool Scenes::SetActive(const std::string& name) {
+bool SceneLoader::SetActive(const std::string& name) {
   const auto scene = std::ranges::find(State().loaded, name, &SceneState::LoadedScene::name);
   if (scene == State().loaded.end()) return false;
   World::Get().activeScene = scene->id;

@@ -13,7 +13,7 @@ enum class LoadMode {
 };
 
 // Scenes are functions that create their objects. Nothing a builder creates wakes before it has returned.
-class Scenes {
+class SceneLoader {
  public:
   using Builder = std::function<void()>;
 
