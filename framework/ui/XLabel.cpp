@@ -1,0 +1,19 @@
+#include "framework/ui/XLabel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/utils/TextHelper.h"
+
+namespace UI {
+
+void XLabel::SetValue(std::string key) {
+  if (!_text) throw engine::MissingReferenceError("XLabel has no text element");
+  std::string text = Utils::TextHelper::GetTextByKey(key);
+  if (text.empty()) throw engine::InvalidStateError("there is no text for the key '" + key + "'");
+  if (_isUpcase) std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+  _value = std::move(key);
+  _text->text = std::move(text);
+}
+
+}  // namespace UI
