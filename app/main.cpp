@@ -1,2 +1,22 @@
-// Entry point: a portrait window, or headless for scripted runs.
-int main() { return 0; }
+#include <SDL_main.h>
+
+#include <iostream>
+
+#include "app/Game.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+
+int main(int argc, char* argv[]) {
+  CommandLine commandLine;
+  try {
+    commandLine = CommandLine::Parse({argv + 1, argv + argc});
+  } catch (const engine::ArgumentError& error) {
+    std::cerr << "kivo: " << error.what() << '\n' << CommandLine::Usage;
+    return 2;
+  }
+  if (commandLine.help) {
+    std::cout << CommandLine::Usage;
+    return 0;
+  }
+  return engine::Guarded("kivo", [&] { Game::Run(commandLine); }) ? 0 : 1;
+}

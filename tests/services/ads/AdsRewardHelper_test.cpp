@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/scene/Scenes.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/settings/Config.h"
 #include "tests/support/AdsTestKit.h"
 
@@ -79,8 +79,8 @@ TEST_F(RewardRelay, TheFirstRelayOutlivesScenesButTheCallbacksOfTheirScreensDoNo
   EXPECT_FALSE(second);
 
   Show({Reward, Close});
-  Scenes::Register("Other", [] {});
-  Scenes::LoadNow("Other", LoadMode::Single);
+  SceneLoader::Register("Other", [] {});
+  SceneLoader::LoadNow("Other", LoadMode::Single);
   host.Step();
   ASSERT_EQ(AdsRewardHelper::Instance(), &relay);
   relay.ShowVideoAds();

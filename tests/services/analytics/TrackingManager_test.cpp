@@ -5,7 +5,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/scenes/ScreenBuilder.h"
 #include "platform/core/LocalClock.h"
-#include "platform/scene/Scenes.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/sdk/analytics/AttributionClient.h"
 #include "platform/sdk/analytics/SessionAnalyticsClient.h"
 #include "platform/settings/Config.h"
@@ -158,7 +158,7 @@ struct NamedScreen : Qx::Controller {
 
 TEST_F(Tracking, ScreensAreReportedAsTheyOpenAndABannerClickNamesTheFullScene) {
   for (const char* name : {"Home", "Settings", "MessageBox"}) {
-    engine::Scenes::Register(name, [name] { Qx::BuildScreen<NamedScreen>(name); });
+    engine::SceneLoader::Register(name, [name] { Qx::BuildScreen<NamedScreen>(name); });
   }
   StartAnalytics();
   Qx::SceneManager::Scene("Home", true);

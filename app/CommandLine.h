@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  static const char* const Usage;
+  // Without the program's name. Throws engine::ArgumentError.
+  static CommandLine Parse(const std::vector<std::string>& arguments);
+
+  bool help = false;
+  bool headless = false;
+  std::optional<std::int64_t> frames;
+  std::filesystem::path input, screenshot, dataDir;
+};

@@ -1,0 +1,74 @@
+#include "app/Game.h"
+
+#include <cstdlib>
+
+#include "BuildSettings.h"
+#include "app/DebugBuild.h"
+#include "framework/audio/AudioCatalog.h"
+#include "framework/startup/C.h"
+#include "hub/scenes/Loading.h"
+#include "hub/scenes/LoadingScreen.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/files/Files.h"
+#include "platform/files/Folders.h"
+#include "platform/input/InputScript.h"
+#include "platform/render/SoftwareDisplay.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/testing/HeadlessHost.h"
+#include "platform/ui/Builders.h"
+#include "platform/window/Window.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* Title = "Kivo";
+constexpr const char* FirstScene = "Entrance";
+
+void BuildFirstScene() {
+  auto& startUp = engine::GameObject::Create("DebugBuild").AddComponent<Entrances::DebugBuild>();
+  startUp._superData.AudioData = {AudioCatalog::Audios(), AudioCatalog::RegularAudioIds()};
+  Scenes::BuildLoadingScreen(engine::MakeCanvas(nullptr, "Canvas").gameObject());
+}
+
+std::filesystem::path DataFolder(const CommandLine& commandLine) {
+  if (!commandLine.dataDir.empty()) return commandLine.dataDir;
+  const char* fromEnvironment = std::getenv("KIVO_DATA_DIR");
+  return fromEnvironment && *fromEnvironment ? fromEnvironment : engine::Folders::UserData(Title);
+}
+
+}  // namespace
+
+void Launch() {
+  engine::SceneLoader::Register(FirstScene, BuildFirstScene);
+  engine::SceneLoader::Register(C::Scenes::Loading, Scenes::Loading::Build);
+  if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
+}
+
+void Run(const CommandLine& commandLine) {
+  engine::Engine engine({.dataFolder = std::filesystem::absolute(DataFolder(commandLine)),
+                         .assetFolder = engine::Folders::Assets(),
+                         .environmentPrefix = "KIVO",
+                         .applicationId = "com.example.kivo",
+                         .applicationVersion = build_settings::Version});
+  const engine::InputScript script(commandLine.input.empty() ? "" : engine::Files::Read(commandLine.input));
+  std::optional<engine::Window> window;
+  if (!commandLine.headless) {
+    window.emplace(Title);
+    engine::Audio::OpenDevice();
+    engine::UseDesktopDevice();
+  }
+
+  Launch();
+  for (std::int64_t frame = 1; !commandLine.frames || frame <= *commandLine.frames; ++frame) {
+    const auto elapsed = window ? window->NextFrame() : engine::HeadlessHost::FrameTime;
+    if (!elapsed) break;
+    script.Push(frame);
+    engine.Frame(*elapsed);
+  }
+  engine.Quit();
+  if (!commandLine.screenshot.empty()) engine::SoftwareDisplay().Draw().SavePng(commandLine.screenshot);
+}
+
+}  // namespace Game
