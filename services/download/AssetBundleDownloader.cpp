@@ -100,6 +100,8 @@ engine::Task AssetBundleDownloader::resolveAddress(std::string bundleName, std::
     LogUnresolved(bundleName, lookup.result().error);
   } else {
     address = lookup.result().finalUrl;
+    // The cache is found by the stored address, so a refusal must not replace the one the storage named before.
+    if (lookup.result().isHttpError() && engine::Settings().HasKey(AddressKey(bundleName))) co_return;
     engine::Settings().SetString(AddressKey(bundleName), engine::Url::WithoutSecrets(*address));
     engine::Settings().Save();
   }

@@ -21,7 +21,7 @@ void LogOutcome(const engine::FileDownload& download) {
     Log::Error("Error Code: " + std::to_string(static_cast<int>(error->code)));
     Log::Error("HTTP Result Code: " + std::to_string(error->httpResultCode));
     Log::Error(std::string("Recoverable: ") + (error->isRecoverable ? "True" : "False"));
-    return Log::Error(error->message);
+    return Log::Error(CloudStorage::Printable(error->message));  // a failed write names the file
   }
   const std::string contents = engine::Files::Read(download.file());
   const std::string address = FileAddress(download.file());

@@ -56,6 +56,17 @@ TEST_F(Downloader, TheCacheOutlastsTheTokenAndTheNetwork) {
   EXPECT_EQ(server.Requests(), before);
 }
 
+TEST_F(Downloader, AStorageErrorDoesNotCostTheWayToTheCachedBundle) {
+  server.Serve("/signed", bytes);
+  server.Serve(PathOf("a"), {{.status = 302, .header = "Location: /signed"}});
+  ASSERT_TRUE(Await(Request("a", hash)));
+  server.Serve(PathOf("a"), {{.status = 500}});
+  Await(Request("a", hash));
+
+  engine::Config::Set("device.network", "offline");
+  EXPECT_TRUE(Await(Request("a", hash)));
+}
+
 TEST_F(Downloader, OnlyABundleWithTheExpectedHashIsUsed) {
   const auto cached = engine::BundleCache::FileOf(server.Address(PathOf("a")), hash);
   const std::string forged = BundleWith("data1", "forged");

@@ -48,6 +48,13 @@ TEST_F(Storage, AMissingObjectIsReportedAndLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(downloads));
 }
 
+TEST_F(Storage, AFileThatCannotBeWrittenIsReportedWithoutTheBucket) {
+  server.Serve("/SECRET-bucket/a.txt", "hello");
+  std::filesystem::create_directories(downloads / "SECRET-bucket/a.txt");
+  Download(server.Address("/SECRET-bucket/a.txt"));
+  EXPECT_TRUE(host.log().Contains(LogLevel::Error, "downloads/<bucket>/a.txt"));
+}
+
 TEST_F(Storage, ReportsProgressAndACancelledDownloadLeavesTheOldFile) {
   server.Serve("/SECRET-bucket/a.txt", {{"old"}, {.body = std::string(1000, 'x'), .stallAfter = 400}, {"new"}});
   Download("a.txt");
