@@ -111,6 +111,10 @@ void World::DestroyObject(GameObject& object) {
   std::vector<GameObject*> tree;
   MarkDying(object, tree);
   object.RefreshActive();
+  // Destroyed from a callback of its own deactivation, the tree is inactive already but has not all been told.
+  for (GameObject* member : tree) {
+    for (std::size_t i = 0; i < member->components_.size(); ++i) Sync(*member->components_[i]);
+  }
   for (GameObject* member : tree) {
     for (std::size_t i = 0; i < member->components_.size(); ++i) {
       Component& c = *member->components_[i];

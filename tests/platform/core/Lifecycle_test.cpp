@@ -105,6 +105,19 @@ TEST_F(Lifecycle, ACallbackMayThrowOrDestroyItsOwnObject) {
   EXPECT_THAT(host.log().Errors(), ElementsAre("thrower: boom"));
 }
 
+TEST_F(Lifecycle, AnObjectDestroyedWhileItsTreeIsBeingDeactivatedIsStillDisabled) {
+  struct Cleaner : Component {
+    void OnDisable() override { DestroyImmediate(gameObject().Find("child")); }
+  };
+  GameObject& parent = GameObject::Create("parent").AddComponent<Cleaner>().gameObject();
+  Make("child", &parent);
+  host.Step();
+  Take();
+  parent.SetActive(false);
+  host.Step(2);
+  EXPECT_THAT(Take(), ElementsAre("child.disable", "child.destroy"));
+}
+
 TEST_F(Lifecycle, FixedStepsFollowGameTimeAndAreCapped) {
   Probe& probe = Make("a");
   host.Step(60);
