@@ -93,8 +93,10 @@ void Painter::DrawTexture(const Texture& texture, const Affine& toScreen, const 
   const Vec2 scale{size.x / (uv.width * texture.width()), size.y / (uv.height * texture.height())};
   const Uploaded& up =
       Upload(texture, uv == WholeTexture ? std::max(scale.x, scale.y) : std::min({scale.x, scale.y, 4.0f}));
-  const SDL_Rect source =
-      Snap({uv.x * up.width, (1 - uv.yMax()) * up.height, uv.width * up.width, uv.height * up.height});
+  SDL_Rect source = Snap({uv.x * up.width, (1 - uv.yMax()) * up.height, uv.width * up.width, uv.height * up.height});
+  // Stretched, less than one pixel of the texture can cover many of the screen.
+  source.w = std::max(source.w, 1);
+  source.h = std::max(source.h, 1);
 
   const SDL_Color color = ToSdl(tint);
   SDL_SetTextureColorMod(up.texture.get(), color.r, color.g, color.b);

@@ -59,6 +59,14 @@ TEST_F(Drawing, SpritesAreSeenThroughTheCameraBySortingOrderAndBelowOverlays) {
   EXPECT_THAT(At({96, 96}), IsColor(0x800080u));
 }
 
+TEST_F(Drawing, ARoundedBarFillsWithoutStallingPastItsCorner) {
+  Image& bar = MakeImage(canvas, "bar", Placement::At({}, {1000, 40}), Sprite::RoundedRect(20), Color::Hex(Red));
+  bar.fillMethod = Image::Fill::Horizontal;
+  bar.fillAmount = 0.06f;
+  EXPECT_THAT(At({-225, 2}), IsColor(Red));
+  EXPECT_THAT(At({-215, 2}), IsColor(Black));
+}
+
 TEST_F(Drawing, APictureTurnsCounterClockwiseAndFlips) {
   Transform& picture = MakeImage(canvas, "picture", Placement::At({}, {400, 400}), TwoBands()).transform();
   const struct {
