@@ -28,6 +28,7 @@ class ControllerSupporter : public engine::Component {
   void Hide(bool hasAnimation);
   void OnShown();
   void OnHidden();
+  bool IsWaitingToShow() const { return m_State == State::SHOW; }
 
   // Keeps the canvases' order among themselves and numbers them from `min`.
   void ResortCanvasList(int min);

@@ -60,6 +60,7 @@ struct ManagerState {
   std::string m_CurrentSceneName;
   Handle<engine::Camera> m_CameraUI;
   std::multiset<std::string> m_LoadsUnderway;
+  Handle<Controller> m_Uncovered;  // by the full-screen view that was closed last
 
   engine::Color ShieldColor{0.235f, 0.235f, 0.235f, 0.5f};
   float SceneFadeTime = 0.5f;
@@ -154,7 +155,8 @@ void BecomeCurrentScene(Controller& controller, SceneType type) {
     while (Controller* below = Pop()) DeactiveRaiseHidden(*below);
     state.m_Stack.emplace_back(&controller);
   }
-  Shield().FadeInScene();
+  // Its callbacks may have begun the next switch, whose fade-out a fade-in would cancel.
+  if (!state.m_Command.contains(Shield().m_SceneName)) Shield().FadeInScene();
 }
 
 void ExcuteSceneType(Controller& controller, SceneType type) {
@@ -183,6 +185,7 @@ void ExcuteCommand(Controller& controller) {
 void OnLoadEnded(const std::string& sceneName) {
   ManagerState& state = State();
   state.m_LoadsUnderway.erase(state.m_LoadsUnderway.find(sceneName));
+  if (Registered(sceneName)) return;  // any command for it is a new one, made by its own callbacks
   const auto failed = state.m_Command.extract(sceneName);
   if (!failed) return;
   Log::Error("Cannot open '" + sceneName + "': its scene did not come up with a screen of that name");
@@ -262,7 +265,10 @@ void SceneManager::Close(bool hasAnimation) {
   if (!closing) return;
   Shield().ShieldOn();
   // Before the hide, which may end at once: the screen below must be active for its focus and shown callbacks.
-  if (closing->SceneData().SceneType == VIEW_FULL_SCREEN && Top()) Top()->gameObject().SetActive(true);
+  if (closing->SceneData().SceneType == VIEW_FULL_SCREEN) {
+    State().m_Uncovered = Top();
+    if (Top()) Top()->gameObject().SetActive(true);
+  }
   closing->Supporter->Hide(hasAnimation);
 }
 
@@ -337,13 +343,14 @@ void SceneManager::OnShown(Controller& controller) {
 }
 
 void SceneManager::OnHidden(Controller& controller) {
+  if (controller.Supporter->IsWaitingToShow()) return;  // opened again just before its hide ended
   Shield().ShieldOff();
-  const bool wasFullScreen = controller.SceneData().SceneType == VIEW_FULL_SCREEN;
+  // Not always the top screen: the hidden callbacks may open a popup over it.
+  const Handle<Controller> uncovered =
+      controller.SceneData().SceneType == VIEW_FULL_SCREEN ? State().m_Uncovered : nullptr;
   LostFocusAndRaiseHidden(controller);
-  Controller* top = Top();
-  if (!top) return;
-  Focus(*top, true);
-  if (wasFullScreen) top->Supporter->OnShown();
+  if (Controller* top = Top()) Focus(*top, true);
+  if (uncovered && uncovered->gameObject().activeSelf()) uncovered->Supporter->OnShown();
 }
 
 void SceneManager::SetLoadingSceneName(const std::string& sceneName) {

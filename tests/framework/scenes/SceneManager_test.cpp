@@ -227,6 +227,46 @@ TEST_F(SceneManagerTest, TheLatestSwitchWinsOverWhatWasStillPending) {
   EXPECT_EQ(Settle(), "Home.blur Home.hidden! Game.active Game.focus Game.shown");
 }
 
+TEST_F(SceneManagerTest, ASwitchAskedForWhileASceneOpensIsCarriedOut) {
+  std::string next;
+  Screens::OnSceneOpen().Add([&next](Controller&) {
+    if (!next.empty()) Screens::Scene(std::exchange(next, {}), true);
+  });
+  for (const std::string name : {"Shop", "Game"}) {
+    next = name;
+    Screens::Scene("Game", true);
+    EXPECT_THAT(Settle(), testing::EndsWith("Game.hidden! " + name + ".active " + name + ".focus " + name + ".shown"));
+    EXPECT_EQ(Tap(), name + ".tap");
+  }
+  EXPECT_THAT(host.log().Errors(), IsEmpty());
+}
+
+TEST_F(SceneManagerTest, TheScreenAFullScreenViewUncoversIsShownEvenUnderAChainedPopup) {
+  Screens::View("Box", false, false);
+  Settle();
+  Screens::Close(false);
+  Screens::View("Shop", true, true,
+                std::make_shared<Data>(nullptr, [](Controller&) { Screens::View("Box", false, true); }));
+  Settle();
+  Screens::Close(true);
+  EXPECT_THAT(Settle(), testing::EndsWith("Box.focus Home.shown Box.shown"));
+}
+
+TEST_F(SceneManagerTest, AViewReopenedAtAnyMomentOfItsHideEndsUpOpen) {
+  Add("Slide", [](Spy& spy, GameObject& canvas) {
+    MakeRect(canvas, "Panel", Placement::Fill()).AddComponent<SceneCanvasAnimation>().Animate(spy);
+  });
+  Screens::View("Slide", false, true);
+  Settle();
+  for (int frames = 0; frames < 22; ++frames) {
+    Screens::Close(true);
+    host.Step(frames);
+    Screens::View("Slide", false, true);
+    Settle();
+    ASSERT_EQ(Tap(), "Slide.tap") << frames;
+  }
+}
+
 TEST_F(SceneManagerTest, ASceneThatCannotOpenIsLoggedAndTheGameStaysUsable) {
   SceneLoader::Register("Broken", [] { throw IoError("no art"); });
   SceneLoader::Register("Twin", [this] { BuildScreen<Spy>("Home", &calls); });
