@@ -1,7 +1,6 @@
 #include "framework/ui/LanguagePopup.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/core/Ascii.h"
 
 namespace UI {
 
@@ -17,8 +16,7 @@ void LanguagePopup::Hidden() {
 }
 
 void LanguagePopup::onLanguageChanged(bool, XToggle& changed) {
-  std::string code = changed.name();
-  std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string code = engine::Ascii::ToLower(changed.name());
   for (const auto& toggle : LanguageToggles) {
     toggle->EnableEvent(false);
     toggle->SetIsOn(toggle == &changed);

@@ -1,9 +1,7 @@
 #include "framework/ui/XLabel.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "framework/utils/TextHelper.h"
+#include "platform/core/Ascii.h"
 
 namespace UI {
 
@@ -11,7 +9,7 @@ void XLabel::SetValue(std::string key) {
   if (!_text) throw engine::MissingReferenceError("XLabel has no text element");
   std::string text = Utils::TextHelper::GetTextByKey(key);
   if (text.empty()) throw engine::InvalidStateError("there is no text for the key '" + key + "'");
-  if (_isUpcase) std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+  if (_isUpcase) text = engine::Ascii::ToUpper(std::move(text));
   _value = std::move(key);
   _text->text = std::move(text);
 }

@@ -1,10 +1,9 @@
 #include "platform/sdk/remoteconfig/RemoteValue.h"
 
-#include <algorithm>
-#include <cctype>
 #include <locale>
 #include <sstream>
 
+#include "platform/core/Ascii.h"
 #include "platform/core/Errors.h"
 
 namespace engine {
@@ -22,8 +21,7 @@ bool ReadWhole(const std::string& text, T& value) {
 }  // namespace
 
 bool RemoteValue::AsBool() const {
-  std::string text = AsString();
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string text = Ascii::ToLower(AsString());
   bool value = false;
   if (!ReadWhole(text, value)) throw FormatError("neither true nor false");
   return value;
