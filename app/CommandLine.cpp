@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "platform/core/Errors.h"
 
@@ -15,6 +16,33 @@ std::int64_t ParseFrames(const std::string& text) {
   return frames;
 }
 
+std::uint32_t ParseSeed(const std::string& text) {
+  std::uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    throw engine::ArgumentError("--seed takes a whole number from 0 to 4294967295, not '" + text + "'");
+  }
+  return seed;
+}
+
+engine::DateTime ParseLocalTime(const std::string& text) {
+  const auto refuse = [&] {
+    return engine::ArgumentError("--now takes a local time as YYYY-MM-DDTHH:MM:SS, not '" + text + "'");
+  };
+  constexpr std::string_view Pattern = "dddd-dd-ddTdd:dd:dd";
+  if (text.size() != Pattern.size()) throw refuse();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (Pattern[i] == 'd' ? (text[i] < '0' || text[i] > '9') : text[i] != Pattern[i]) throw refuse();
+  }
+  const auto part = [&](std::size_t at, std::size_t length) { return std::stoi(text.substr(at, length)); };
+  try {
+    return engine::DateTime(part(0, 4), part(5, 2), part(8, 2), part(11, 2), part(14, 2), part(17, 2),
+                            engine::DateTime::Kind::Local);
+  } catch (const engine::OutOfRangeError&) {
+    throw refuse();
+  }
+}
+
 }  // namespace
 
 const char* const CommandLine::Usage = R"(usage: kivo [options]
@@ -23,6 +51,8 @@ const char* const CommandLine::Usage = R"(usage: kivo [options]
   --input FILE       replay the taps and keys in FILE
   --screenshot FILE  write the last frame to FILE as a PNG
   --data-dir DIR     keep the player's data in DIR (also: KIVO_DATA_DIR)
+  --seed N           draw every random choice from N, so that a run repeats
+  --now TIME         start the local clock at TIME (YYYY-MM-DDTHH:MM:SS); it runs on with the game
   --help             show this text
 )";
 
@@ -46,6 +76,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
       result.screenshot = value();
     } else if (flag == "--data-dir") {
       result.dataDir = value();
+    } else if (flag == "--seed") {
+      result.seed = ParseSeed(value());
+    } else if (flag == "--now") {
+      result.now = ParseLocalTime(value());
     } else {
       throw engine::ArgumentError("unknown option '" + flag + "'");
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.h"
+
 struct CommandLine {
   static const char* const Usage;
   // Without the program's name. Throws engine::ArgumentError.
@@ -14,4 +16,7 @@ struct CommandLine {
   bool headless = false;
   std::optional<std::int64_t> frames;
   std::filesystem::path input, screenshot, dataDir;
+  // Without a seed every run draws differently; `now` is a local time.
+  std::optional<std::uint32_t> seed;
+  std::optional<engine::DateTime> now;
 };

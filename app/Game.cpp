@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <cstdlib>
+#include <random>
 
 #include "BuildSettings.h"
 #include "app/DebugBuild.h"
@@ -10,6 +11,7 @@
 #include "hub/scenes/LoadingScreen.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LocalClock.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
@@ -52,6 +54,9 @@ void Run(const CommandLine& commandLine) {
                          .environmentPrefix = "KIVO",
                          .applicationId = "com.example.kivo",
                          .applicationVersion = build_settings::Version});
+  // A run without a seed must still differ from the last even when --now fixes the clock it would seed from.
+  SeedRandom(commandLine.seed ? *commandLine.seed : std::random_device()());
+  if (const auto& now = commandLine.now) engine::LocalClock::Set(*now, engine::LocalClock::UtcOffset(*now));
   const engine::InputScript script(commandLine.input.empty() ? "" : engine::Files::Read(commandLine.input));
   std::optional<engine::Window> window;
   if (!commandLine.headless) {

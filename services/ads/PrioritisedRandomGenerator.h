@@ -4,17 +4,18 @@
 #include <utility>
 #include <vector>
 
+#include "framework/utils/XRandom.h"
 #include "platform/core/Errors.h"
-#include "platform/core/LocalClock.h"
 
-// Picks each key with a chance proportional to its weight.
+// Picks each key with a chance proportional to its weight. Its seed is drawn from the game's one source, so that a
+// seeded run picks the same adverts.
 template <class T>
 class PrioritisedRandomGenerator {
  public:
   using Weights = std::vector<std::pair<T, int>>;
 
   explicit PrioritisedRandomGenerator(const Weights& weights)
-      : _random(static_cast<std::uint32_t>(engine::LocalClock::Now().ticks())) {
+      : _random(static_cast<std::uint32_t>(Utils::XRandom::NextInt())) {
     for (const auto& [key, weight] : weights) {
       for (int i = 0; i < weight; ++i) _list.insert(_list.begin() + drawIndex(), key);
     }

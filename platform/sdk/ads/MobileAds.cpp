@@ -12,7 +12,7 @@ namespace {
 
 struct SdkState {
   bool initialized = false;
-  // Seeded from the injectable clock, so that a scripted run repeats.
+  // Seeded from the injectable clock unless SeedFills says otherwise.
   std::mt19937_64 random{static_cast<std::uint64_t>(LocalClock::Now().ticks())};
 };
 
@@ -28,6 +28,8 @@ void MobileAds::Initialize(const std::string& applicationId) {
   Shared<SdkState>().initialized = !applicationId.empty();
   if (applicationId.empty()) Log::Warning("The advertising SDK was given no application id; no advert will load");
 }
+
+void MobileAds::SeedFills(std::uint64_t seed) { Shared<SdkState>().random.seed(seed); }
 
 LoadOutcome MobileAds::Serve(AdFormat format, const std::string& unitId) {
   if (auto scripted = AdScript::TakeLoad(format)) return *scripted;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/sdk/ads/AdFormat.h"
@@ -18,6 +19,8 @@ class MobileAds {
  public:
   // Every load fails until this was called with an id.
   static void Initialize(const std::string& applicationId);
+  // Starts the fills' draws over, so that a scripted run repeats. Unseeded, they follow the clock.
+  static void SeedFills(std::uint64_t seed);
 
  private:
   friend class Ad;
