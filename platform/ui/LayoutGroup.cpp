@@ -22,6 +22,7 @@ Rect LayoutGroup::Inner() const {
 }
 
 void LayoutGroup::Fit() {
+  CalculateLayoutInputHorizontal();
   if (!fitWidth && !fitHeight) return;
   const Vec2 needed = Measure(ActiveChildren()) + Vec2{padding.left + padding.right, padding.top + padding.bottom};
   const Vec2 own = transform().rect().size();

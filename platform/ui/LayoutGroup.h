@@ -26,6 +26,9 @@ class LayoutGroup : public Component {
  protected:
   using Children = std::span<RectTransform* const>;
 
+  // First in every layout pass, before any size is measured: a group that sizes its cells from its own rectangle
+  // sets them here.
+  virtual void CalculateLayoutInputHorizontal() {}
   virtual Vec2 Measure(Children children) const = 0;
   virtual void Place(Children children, const Rect& area) const = 0;
   // Gives a child this rectangle of the group's own.
