@@ -98,8 +98,9 @@ SOUNDS = {
     "blast_touch_block": (0.3, glide(0, 380, 640, 0.09)),
     "blast_release_block": (0.3, glide(0, 560, 320, 0.12)),
     "blast_put_block_on_board": (0.45, glide(0, 300, 150, 0.11) + noise(0, 1400, 0.03, 0.8)),
-    "2048_merge_tile": (0.3, glide(0, 420, 760, 0.07) + marimba(0.05, 19, 0.6, 0.12)),
-    "2048_game_over": (0.45, run(reed, [7, 3, 0], 0.14, seconds=0.25)),
+    # A mini-game's own clips, which it plays itself rather than through the audio player, sit in its folder.
+    "G2048/merge_tile": (0.3, glide(0, 420, 760, 0.07) + marimba(0.05, 19, 0.6, 0.12)),
+    "G2048/game_over": (0.45, run(reed, [7, 3, 0], 0.14, seconds=0.25)),
     "blast_clear_row_cow": (0.5, run(marimba, [12, 14, 16, 19, 21, 24, 28], 0.04) + noise(0, 5000, 0.35, 0.25)),
 }
 
@@ -166,7 +167,9 @@ def write(audio_id, peak, score, loop_seconds=None):
         for i, sample in enumerate(samples, start):
             mix[i % length] += gain * sample
     scale = peak / max(map(abs, mix))
-    command = ["sox", "-R", *RAW, "-", "-C", "2", "--comment", "", str(OUTPUT / f"{audio_id}.ogg")]
+    target = OUTPUT / f"{audio_id}.ogg"
+    target.parent.mkdir(parents=True, exist_ok=True)
+    command = ["sox", "-R", *RAW, "-", "-C", "2", "--comment", "", str(target)]
     subprocess.run(command, check=True, input=array("f", (sample * scale for sample in mix)).tobytes())
 
 

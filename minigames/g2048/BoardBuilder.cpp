@@ -69,8 +69,8 @@ GameManager& BuildBoard(GameObject& parent, const Placement& placement) {
   MakeImage(board, "BoardBackground", Placement::Fill(), Sprite::RoundedRect(28), Color::Hex(0xBBADA0));
   AddStyles(board);
   auto& sounds = board.AddComponent<SoundManager>();
-  sounds.mergeTile = std::make_shared<AudioClip>("Audio/2048_merge_tile");
-  sounds.gameOver = std::make_shared<AudioClip>("Audio/2048_game_over");
+  sounds.mergeTile = std::make_shared<AudioClip>("Audio/G2048/merge_tile");
+  sounds.gameOver = std::make_shared<AudioClip>("Audio/G2048/game_over");
 
   GameObject& gridObject = MakeRect(board, "Grid", Placement::Fill(Gap));
   auto& grid = gridObject.AddComponent<AutoGrid::AutoGridLayout>();

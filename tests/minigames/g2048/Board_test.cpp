@@ -152,13 +152,17 @@ TEST_F(Board, AMoveThatChangesNothingSpawnsNothingSoundsNothingAndArmsNoTimer) {
   const Grid full{{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}}};
   for (const Grid& grid : {Grid{{{0, 0, 0, 2}, {}, {}, {}}}, full}) {
     Set(grid);
-    const int sounds = TimesPlayed("2048_merge_tile");
+    const int sounds = TimesPlayed("G2048/merge_tile");
     manager->Move(MoveDirection::Right);
     EXPECT_EQ(Get(), grid);
-    EXPECT_EQ(TimesPlayed("2048_merge_tile"), sounds);
+    EXPECT_EQ(TimesPlayed("G2048/merge_tile"), sounds);
     host.Advance(1.5);
     EXPECT_EQ(manager->state, GameState::Playing);
   }
+  const int sounds = TimesPlayed("G2048/merge_tile");
+  Set({{{2, 0, 0, 0}, {}, {}, {}}});
+  manager->Move(MoveDirection::Right);
+  EXPECT_EQ(TimesPlayed("G2048/merge_tile"), sounds + 1) << "every move that changes the board, merge or not";
 }
 
 TEST_F(Board, ANewGameShowsTwoTilesAndAFourWhenTheSecondDrawIsZero) {
