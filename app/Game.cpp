@@ -7,6 +7,11 @@
 #include "app/DebugBuild.h"
 #include "framework/audio/AudioCatalog.h"
 #include "framework/startup/C.h"
+#include "hub/popups/ClaimReward.h"
+#include "hub/popups/MessageBox.h"
+#include "hub/popups/ReceiveReward.h"
+#include "hub/popups/UnlockPlayground.h"
+#include "hub/popups/YesNoController.h"
 #include "hub/scenes/Loading.h"
 #include "hub/scenes/LoadingScreen.h"
 #include "platform/audio/Audio.h"
@@ -45,6 +50,11 @@ std::filesystem::path DataFolder(const CommandLine& commandLine) {
 void Launch() {
   engine::SceneLoader::Register(FirstScene, BuildFirstScene);
   engine::SceneLoader::Register(C::Scenes::Loading, Scenes::Loading::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::ReceiveReward, Scenes::Popups::ReceiveReward::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::UnlockPlayground, Scenes::Popups::UnlockPlayground::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::MessageBox, Scenes::Popups::MessageBox::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::YesNo, Scenes::Popups::YesNoController::Build);
+  engine::SceneLoader::Register(C::Scenes::ClaimReward, Scenes::Popups::ClaimReward::Build);
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 
