@@ -1,0 +1,51 @@
+#include "hub/effects/MoneyCollectEffect.h"
+
+#include "platform/anim/Tweens.h"
+
+namespace Gameplay::Components {
+
+using engine::Vec3;
+
+void MoneyCollectEffect::Play(float speed, Vec3 from, Vec3 to, float delay) {
+  restart(speed);
+  StartCoroutine(waitToPlay(delay, from, to));
+}
+
+engine::Task MoneyCollectEffect::waitToPlay(float delay, Vec3 from, Vec3 to) {
+  if (delay > 0) co_await engine::WaitForSeconds(delay);
+  if (Particle) Particle->Play();
+  if (Icon) {
+    engine::Tweens::RotateBy(Icon->transform(), 360, 0.5f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(engine::Tween::Forever, engine::LoopType::Incremental);
+  }
+  const float side = _type == Type::COLLECT_SILVER ? -1.5f : 1.5f;
+  arc(0, from, to, {from.x + side, from.y, from.z}, {this, &MoneyCollectEffect::onCompleted});
+}
+
+void MoneyCollectEffect::onCompleted() {
+  arrived();
+  if (Trail) Trail->Clear();
+  if (!Icon) return OnComplete.Raise();
+  engine::Tweens::KillAll(Icon->gameObject());
+  engine::Tweens::Fade(*Icon, 0, 0.1f).SetDelay(0.15f).OnComplete({this, [this] { OnComplete.Raise(); }});
+}
+
+void MoneyCollectEffect::OnSpawn() {
+  if (Trail) Trail->Clear();
+}
+
+void MoneyCollectEffect::OnRecycle() {
+  FlyingEffect::OnRecycle();
+  if (Trail) Trail->Clear();
+  if (Particle) {
+    Particle->Stop();
+    Particle->Clear();
+  }
+  if (!Icon) return;
+  engine::Tweens::KillAll(Icon->gameObject());
+  Icon->transform().SetLocalRotation(0);
+  Icon->color = engine::Color::White();
+}
+
+}  // namespace Gameplay::Components
