@@ -28,6 +28,12 @@ int XRandom::Range(int min, int max) {
 
 float XRandom::Range(float min, float max) { return min + (max - min) * NextFloat(); }
 
+float XRandom::RangeInclusive(float min, float max) {
+  constexpr auto Top = static_cast<float>((1u << 24) - 1);
+  const float r = static_cast<float>(NextBits() >> 40) / Top;
+  return r >= 1 ? max : min + (max - min) * r;
+}
+
 // 24 bits are what a float holds exactly; more could round up to 1.
 float XRandom::NextFloat() { return static_cast<float>(NextBits() >> 40) * 0x1p-24f; }
 

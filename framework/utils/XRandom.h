@@ -8,7 +8,10 @@ class XRandom {
  public:
   // `max` is excluded; equal bounds give `min`. Throws OutOfRangeError when `max` is below `min`.
   static int Range(int min, int max);
+  // `max` is excluded.
   static float Range(float min, float max);
+  // Both bounds can come out, as the mini-games' engine draws need.
+  static float RangeInclusive(float min, float max);
   // In [0, 1).
   static float NextFloat();
   static int NextInt();

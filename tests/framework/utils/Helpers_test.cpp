@@ -59,6 +59,14 @@ TEST_F(Helpers, RangesExcludeTheirUpperBoundAndASeedRepeats) {
   EXPECT_EQ(XRandom::Range(INT_MIN, INT_MAX), first);
 }
 
+TEST_F(Helpers, TheInclusiveFloatRangeCanGiveItsUpperBound) {
+  constexpr std::uint32_t SeedOfTheTopDraw = 3138459;  // its first 24 bits are all ones
+  XRandom::Seed(SeedOfTheTopDraw);
+  EXPECT_EQ(XRandom::RangeInclusive(-3.0f, 1000.0f), 1000);
+  for (int i = 0; i < 200; ++i) EXPECT_THAT(XRandom::RangeInclusive(-2.0f, 3.0f), AllOf(Ge(-2), Le(3)));
+  EXPECT_EQ(XRandom::RangeInclusive(4.0f, 4.0f), 4);
+}
+
 TEST_F(Helpers, ChoicesFollowTheirWeights) {
   EXPECT_THAT(CountPicks({1, 1, 0, 8}), ElementsAre(About(300), About(300), 0, About(2400)));
   EXPECT_THAT(CountPicks({0, 0, 0}), Each(About(1000)));
