@@ -10,7 +10,6 @@ namespace MiniGames::Frame {
 namespace {
 
 namespace Music = C::AudioIds::Music::MiniGames;
-namespace Scene = C::Scenes::MiniGames;
 
 // Scores are small, but a payout must not wrap around on a corrupt one.
 int Clamped(long long silver) { return static_cast<int>(std::clamp<long long>(silver, 0, INT_MAX)); }
@@ -26,38 +25,90 @@ int BlockPuzzlePayout(int score) {
 constexpr engine::Vec3 LabelAboveBoard{25, 4, 0};
 
 const std::array<MiniGameInfo, 6> Games{{
-    {.Id = GameId::FlappyBird, .SceneName = Scene::FlappyBird, .GameName = "flappy", .MusicId = Music::FlappyBirdBG,
-     .LowersMusic = true, .PanelSeconds = 10, .PlayCounterKey = "flappy_game_play", .PlayCounterModulo = 4,
-     .SkipsGateAtTutorialStart = true, .SetsInterstitialActionAtGate = true,
-     .InterstitialActionWord = PlacementAction::GameOver, .LoadsInterstitialWhenNotShown = true,
-     .RegistersCloseAfterShow = false, .Payout = FlyingGamePayout, .TallScreenOffset = 76, .FreeFishLabelPosition = LabelAboveBoard},
-    {.Id = GameId::StackJump, .SceneName = Scene::StackJump, .GameName = "stack_jump", .MusicId = Music::PillowBG,
-     .LowersMusic = true, .PanelSeconds = 10, .PlayCounterKey = "pillow_game_play", .PlayCounterModulo = 3,
-     .SkipsGateAtTutorialStart = false, .SetsInterstitialActionAtGate = true,
-     .InterstitialActionWord = PlacementAction::GameOver, .LoadsInterstitialWhenNotShown = true,
-     .RegistersCloseAfterShow = false, .Payout = StackJumpPayout, .TallScreenOffset = 70, .FreeFishLabelPosition = LabelAboveBoard},
-    {.Id = GameId::G2048, .SceneName = Scene::G2048, .GameName = "g2048", .MusicId = Music::G2048BG,
-     .LowersMusic = true, .PanelSeconds = 5, .PlayCounterKey = nullptr, .PlayCounterModulo = 1,
-     .SkipsGateAtTutorialStart = false, .SetsInterstitialActionAtGate = false,
-     .InterstitialActionWord = PlacementAction::GameOver, .LoadsInterstitialWhenNotShown = false,
-     .RegistersCloseAfterShow = true, .Payout = nullptr, .TallScreenOffset = 76,
+    {.Id = GameId::FlappyBird,
+     .MusicId = Music::FlappyBirdBG,
+     .LowersMusic = true,
+     .PanelSeconds = 10,
+     .PlayCounterKey = "flappy_game_play",
+     .PlayCounterModulo = 4,
+     .SkipsGateAtTutorialStart = true,
+     .SetsInterstitialActionAtGate = true,
+     .InterstitialActionWord = PlacementAction::GameOver,
+     .LoadsInterstitialWhenNotShown = true,
+     .RegistersCloseAfterShow = false,
+     .Payout = FlyingGamePayout,
+     .TallScreenOffset = 76,
      .FreeFishLabelPosition = LabelAboveBoard},
-    {.Id = GameId::Sudoku, .SceneName = Scene::Sudoku, .GameName = "sudoku", .MusicId = Music::SudokuBg,
-     .LowersMusic = false, .PanelSeconds = 5, .PlayCounterKey = nullptr, .PlayCounterModulo = 1,
-     .SkipsGateAtTutorialStart = false, .SetsInterstitialActionAtGate = false,
-     .InterstitialActionWord = PlacementAction::SudokuGameOver, .LoadsInterstitialWhenNotShown = false,
-     .RegistersCloseAfterShow = false, .Payout = nullptr, .TallScreenOffset = 70,
+    {.Id = GameId::StackJump,
+     .MusicId = Music::PillowBG,
+     .LowersMusic = true,
+     .PanelSeconds = 10,
+     .PlayCounterKey = "pillow_game_play",
+     .PlayCounterModulo = 3,
+     .SkipsGateAtTutorialStart = false,
+     .SetsInterstitialActionAtGate = true,
+     .InterstitialActionWord = PlacementAction::GameOver,
+     .LoadsInterstitialWhenNotShown = true,
+     .RegistersCloseAfterShow = false,
+     .Payout = StackJumpPayout,
+     .TallScreenOffset = 70,
      .FreeFishLabelPosition = LabelAboveBoard},
-    {.Id = GameId::CirclePong, .SceneName = Scene::CirclePong, .GameName = "circle_pong",
-     .MusicId = Music::BouncingBG, .LowersMusic = true, .PanelSeconds = 5, .PlayCounterKey = "pong_game_play",
-     .PlayCounterModulo = 3, .SkipsGateAtTutorialStart = false, .SetsInterstitialActionAtGate = true,
-     .InterstitialActionWord = PlacementAction::GameOver, .LoadsInterstitialWhenNotShown = true,
-     .RegistersCloseAfterShow = false, .Payout = CirclePongPayout, .TallScreenOffset = 64, .FreeFishLabelPosition = LabelAboveBoard},
-    {.Id = GameId::BlockPuzzle, .SceneName = Scene::BlockPuzzle, .GameName = "block_pz", .MusicId = Music::BlastBg,
-     .LowersMusic = true, .PanelSeconds = 6, .PlayCounterKey = nullptr, .PlayCounterModulo = 1,
-     .SkipsGateAtTutorialStart = false, .SetsInterstitialActionAtGate = false,
-     .InterstitialActionWord = PlacementAction::GameOver, .LoadsInterstitialWhenNotShown = false,
-     .RegistersCloseAfterShow = false, .Payout = BlockPuzzlePayout, .TallScreenOffset = 76, .FreeFishLabelPosition = {25, 0, 0}},
+    {.Id = GameId::G2048,
+     .MusicId = Music::G2048BG,
+     .LowersMusic = true,
+     .PanelSeconds = 5,
+     .PlayCounterKey = nullptr,
+     .PlayCounterModulo = 1,
+     .SkipsGateAtTutorialStart = false,
+     .SetsInterstitialActionAtGate = false,
+     .InterstitialActionWord = PlacementAction::GameOver,
+     .LoadsInterstitialWhenNotShown = false,
+     .RegistersCloseAfterShow = true,
+     .Payout = nullptr,
+     .TallScreenOffset = 76,
+     .FreeFishLabelPosition = LabelAboveBoard},
+    {.Id = GameId::Sudoku,
+     .MusicId = Music::SudokuBg,
+     .LowersMusic = false,
+     .PanelSeconds = 5,
+     .PlayCounterKey = nullptr,
+     .PlayCounterModulo = 1,
+     .SkipsGateAtTutorialStart = false,
+     .SetsInterstitialActionAtGate = false,
+     .InterstitialActionWord = PlacementAction::SudokuGameOver,
+     .LoadsInterstitialWhenNotShown = false,
+     .RegistersCloseAfterShow = false,
+     .Payout = nullptr,
+     .TallScreenOffset = 70,
+     .FreeFishLabelPosition = LabelAboveBoard},
+    {.Id = GameId::CirclePong,
+     .MusicId = Music::BouncingBG,
+     .LowersMusic = true,
+     .PanelSeconds = 5,
+     .PlayCounterKey = "pong_game_play",
+     .PlayCounterModulo = 3,
+     .SkipsGateAtTutorialStart = false,
+     .SetsInterstitialActionAtGate = true,
+     .InterstitialActionWord = PlacementAction::GameOver,
+     .LoadsInterstitialWhenNotShown = true,
+     .RegistersCloseAfterShow = false,
+     .Payout = CirclePongPayout,
+     .TallScreenOffset = 64,
+     .FreeFishLabelPosition = LabelAboveBoard},
+    {.Id = GameId::BlockPuzzle,
+     .MusicId = Music::BlastBg,
+     .LowersMusic = true,
+     .PanelSeconds = 6,
+     .PlayCounterKey = nullptr,
+     .PlayCounterModulo = 1,
+     .SkipsGateAtTutorialStart = false,
+     .SetsInterstitialActionAtGate = false,
+     .InterstitialActionWord = PlacementAction::GameOver,
+     .LoadsInterstitialWhenNotShown = false,
+     .RegistersCloseAfterShow = false,
+     .Payout = BlockPuzzlePayout,
+     .TallScreenOffset = 76,
+     .FreeFishLabelPosition = {25, 0, 0}},
 }};
 
 }  // namespace
@@ -70,13 +121,14 @@ const MiniGameInfo& Info(GameId id) {
   return Games[index];
 }
 
-std::string Placement(const std::string& action, const MiniGameInfo& game) { return action + "_" + game.GameName; }
+std::string Placement(const std::string& action, const MiniGameInfo& game) { return action + "_" + game.GameName(); }
 
 int G2048Payout(int score, int largestMergedTile) {
   const long long silver = 3LL * score / 50;
-  const int bonusPercent = largestMergedTile == 4096 ? 35 : largestMergedTile == 2048 ? 25
-                           : largestMergedTile == 1024                                ? 10
-                                                                                       : 0;
+  const int bonusPercent = largestMergedTile == 4096   ? 35
+                           : largestMergedTile == 2048 ? 25
+                           : largestMergedTile == 1024 ? 10
+                                                       : 0;
   return Clamped(silver + silver * bonusPercent / 100);
 }
 

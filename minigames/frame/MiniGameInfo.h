@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "hub/challenges/GameIds.h"
 #include "platform/core/Math.h"
 
 namespace MiniGames::Frame {
@@ -13,20 +14,18 @@ enum class GameId { FlappyBird = 0, StackJump = 1, G2048 = 2, Sudoku = 3, Circle
 // here or an option of the call that does it.
 struct MiniGameInfo {
   GameId Id;
-  const char* SceneName;
-  const char* GameName;  // in analytics and in the placement names
   const char* MusicId;
-  bool LowersMusic;      // to half volume while the game is shown
-  float PanelSeconds;    // how long the second-chance panel waits, in game time
+  bool LowersMusic;    // to half volume while the game is shown
+  float PanelSeconds;  // how long the second-chance panel waits, in game time
 
   // The interstitial gate.
   const char* PlayCounterKey;  // null: every gate passes its counter test
   int PlayCounterModulo;
-  bool SkipsGateAtTutorialStart;       // never an interstitial at tutorial step 0
-  bool SetsInterstitialActionAtGate;   // else the game stores the name elsewhere
+  bool SkipsGateAtTutorialStart;      // never an interstitial at tutorial step 0
+  bool SetsInterstitialActionAtGate;  // else the game stores the name elsewhere
   const char* InterstitialActionWord;
   bool LoadsInterstitialWhenNotShown;
-  bool RegistersCloseAfterShow;        // shows first, then listens for the close
+  bool RegistersCloseAfterShow;  // shows first, then listens for the close
 
   // Score-only payouts; null where the game computes its silver itself (the 2048, the Sudoku).
   int (*Payout)(int score);
@@ -35,6 +34,9 @@ struct MiniGameInfo {
   engine::Vec3 FreeFishLabelPosition;
 
   int id() const { return static_cast<int>(Id); }
+  const char* SceneName() const { return Gameplay::GameIds[static_cast<std::size_t>(Id)].SceneName; }
+  // In analytics and in the placement names.
+  const char* GameName() const { return Gameplay::GameIds[static_cast<std::size_t>(Id)].AnalyticsName; }
 };
 
 const std::array<MiniGameInfo, 6>& AllGames();

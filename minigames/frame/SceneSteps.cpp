@@ -41,7 +41,7 @@ void SceneSteps::StartPlay() {
   ads.LoadBanner(IAdPosition::Bottom);
 }
 
-void SceneSteps::StartRunClock(const MiniGameInfo& game) { Utils::TrackingManager::StartMiniGame(game.GameName); }
+void SceneSteps::StartRunClock(const MiniGameInfo& game) { Utils::TrackingManager::StartMiniGame(game.GameName()); }
 
 void SceneSteps::Leave(LeaveOptions options) {
   if (options.BannerToTop) BannerToTop();

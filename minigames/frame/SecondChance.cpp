@@ -27,8 +27,8 @@ bool SecondChance::TryUseLife(Chances& chances) {
 }
 
 void SecondChance::ReportContinue(const MiniGameInfo& game) {
-  Utils::TrackingManager::TrackOMCMiniGame(game.GameName,
-                                           Utils::TrackingManager::GetDurationFromStartMiniGame(game.GameName));
+  Utils::TrackingManager::TrackOMCMiniGame(game.GameName(),
+                                           Utils::TrackingManager::GetDurationFromStartMiniGame(game.GameName()));
 }
 
 }  // namespace MiniGames::Frame

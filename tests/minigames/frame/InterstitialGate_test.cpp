@@ -51,17 +51,17 @@ TEST_F(Gate, EachGameShowsWhenItsCounterTheAdvertAndTheProfileAllow) {
     int loadsWhenNot;
   };
   const Case cases[] = {
-      {GameId::StackJump, 0, 3, true, true, 0},   {GameId::StackJump, 1, 3, true, false, 1},
-      {GameId::StackJump, 3, 3, true, true, 0},   {GameId::CirclePong, 2, 3, true, false, 1},
-      {GameId::CirclePong, 6, 3, true, true, 0},  {GameId::FlappyBird, 3, 3, true, false, 1},
-      {GameId::FlappyBird, 4, 3, true, true, 0},  {GameId::FlappyBird, 0, 0, true, false, 1},
+      {GameId::StackJump, 0, 3, true, true, 0},    {GameId::StackJump, 1, 3, true, false, 1},
+      {GameId::StackJump, 3, 3, true, true, 0},    {GameId::CirclePong, 2, 3, true, false, 1},
+      {GameId::CirclePong, 6, 3, true, true, 0},   {GameId::FlappyBird, 3, 3, true, false, 1},
+      {GameId::FlappyBird, 4, 3, true, true, 0},   {GameId::FlappyBird, 0, 0, true, false, 1},
       {GameId::FlappyBird, 0, 3, false, false, 1}, {GameId::Sudoku, 0, 3, false, false, 0},
-      {GameId::Sudoku, 7, 3, true, true, 0},      {GameId::BlockPuzzle, 1, 3, true, true, 0},
-      {GameId::G2048, 5, 0, true, false, 0},      {GameId::G2048, 5, 2, true, true, 0},
+      {GameId::Sudoku, 7, 3, true, true, 0},       {GameId::BlockPuzzle, 1, 3, true, true, 0},
+      {GameId::G2048, 5, 0, true, false, 0},       {GameId::G2048, 5, 2, true, true, 0},
   };
   for (const Case& c : cases) {
     const MiniGameInfo& game = Info(c.game);
-    SCOPED_TRACE(std::string(game.GameName) + " counter " + std::to_string(c.counter));
+    SCOPED_TRACE(std::string(game.GameName()) + " counter " + std::to_string(c.counter));
     for (const auto& other : AllGames()) {
       if (other.PlayCounterKey) Settings().SetInt(other.PlayCounterKey, c.counter);
     }
