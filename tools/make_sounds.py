@@ -101,6 +101,9 @@ SOUNDS = {
     # A mini-game's own clips, which it plays itself rather than through the audio player, sit in its folder.
     "G2048/merge_tile": (0.3, glide(0, 420, 760, 0.07) + marimba(0.05, 19, 0.6, 0.12)),
     "G2048/game_over": (0.45, run(reed, [7, 3, 0], 0.14, seconds=0.25)),
+    "FlappyBird/fly": (0.3, noise(0, 1800, 0.09, 0.8) + glide(0, 420, 620, 0.07, 0.5)),
+    "FlappyBird/scored": (0.35, run(bell, [24, 31], 0.07, seconds=0.25)),
+    "FlappyBird/death": (0.45, noise(0, 600, 0.12, 1.5) + glide(0.02, 520, 140, 0.35)),
     "blast_clear_row_cow": (0.5, run(marimba, [12, 14, 16, 19, 21, 24, 28], 0.04) + noise(0, 5000, 0.35, 0.25)),
 }
 

@@ -91,6 +91,11 @@ struct InputState {
 
 InputState& State() { return Shared<InputState>(); }
 
+std::optional<Key> KeyOfButton(std::string_view button) {
+  if (button == "Jump") return Key::Space;
+  return std::nullopt;
+}
+
 }  // namespace
 
 void Input::Push(InputEvent event) { State().queued.push_back(std::move(event)); }
@@ -106,6 +111,19 @@ Vec2 Input::pointerPosition() { return State().pointerPosition; }
 bool Input::GetKeyDown(Key key) { return State().keysDown[Bit(key)]; }
 bool Input::GetKey(Key key) { return State().keysHeld[Bit(key)]; }
 bool Input::GetKeyUp(Key key) { return State().keysUp[Bit(key)]; }
+
+bool Input::GetButtonDown(std::string_view button) {
+  const auto key = KeyOfButton(button);
+  return key && GetKeyDown(*key);
+}
+bool Input::GetButton(std::string_view button) {
+  const auto key = KeyOfButton(button);
+  return key && GetKey(*key);
+}
+bool Input::GetButtonUp(std::string_view button) {
+  const auto key = KeyOfButton(button);
+  return key && GetKeyUp(*key);
+}
 
 bool Input::multiTouchEnabled() { return State().multiTouch; }
 void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }

@@ -2,13 +2,14 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/core/Math.h"
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, Back, Backspace, Enter, Count };
+enum class Key { Left, Right, Up, Down, Back, Backspace, Enter, Space, Count };
 
 // The mouse and fingers are both pointers. Positions are screen pixels, origin at the bottom left.
 struct PointerInput {
@@ -58,6 +59,11 @@ class Input {
   static bool GetKeyDown(Key key);
   static bool GetKey(Key key);
   static bool GetKeyUp(Key key);
+
+  // Buttons by name, each bound to a key: "Jump" is Space. A name that is not bound is never pressed.
+  static bool GetButtonDown(std::string_view button);
+  static bool GetButton(std::string_view button);
+  static bool GetButtonUp(std::string_view button);
 
   // When off, further fingers are ignored while one is down.
   static bool multiTouchEnabled();

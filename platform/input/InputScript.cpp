@@ -26,7 +26,8 @@ InputScript::InputScript(const std::string& text) {
 bool InputScript::ParseLine(const std::string& line) {
   static const std::map<std::string, Key> keys{
       {"left", Key::Left}, {"right", Key::Right},         {"up", Key::Up},      {"down", Key::Down},
-      {"back", Key::Back}, {"backspace", Key::Backspace}, {"enter", Key::Enter}};
+      {"back", Key::Back}, {"backspace", Key::Backspace}, {"enter", Key::Enter},
+      {"space", Key::Space}};
   static const std::map<std::string, Action> actions{
       {"tap", Action::Down}, {"down", Action::Down}, {"move", Action::Move}, {"up", Action::Up}};
 

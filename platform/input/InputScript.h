@@ -11,7 +11,7 @@ namespace engine {
 // screenshot: pixels from the top left.
 //   30 tap 270 480
 //   40 down 100 500     also move and up; a finger's id may follow
-//   50 key back         left, right, up, down, back, backspace, enter
+//   50 key back         left, right, up, down, back, backspace, enter, space
 //   60 text Hello
 //   # a comment
 class InputScript {

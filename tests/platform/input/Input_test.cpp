@@ -22,9 +22,24 @@ TEST(Input, AScriptedTapIsSeenGoingDownAndThenUp) {
   EXPECT_TRUE(Input::touches().empty() && !Input::GetKeyDown(Key::Back));
 }
 
+TEST(Input, TheJumpButtonIsSpaceAndOtherNamesAreNeverPressed) {
+  HeadlessHost host;
+  InputScript("1 key space\n").Push(1);
+  host.Step();
+  // A scripted key goes down and up within one frame.
+  EXPECT_TRUE(Input::GetButtonDown("Jump") && Input::GetButtonUp("Jump") && !Input::GetButton("Jump"));
+  EXPECT_FALSE(Input::GetButtonUp("Fire") || Input::GetButtonDown("Fire"));
+  Input::Push(KeyInput{Key::Space, true});
+  host.Step();
+  EXPECT_TRUE(Input::GetButton("Jump") && !Input::GetButtonUp("Jump"));
+  Input::Push(KeyInput{Key::Space, false});
+  host.Step();
+  EXPECT_TRUE(Input::GetButtonUp("Jump") && !Input::GetButton("Jump"));
+}
+
 TEST(Input, ABadScriptNamesItsLine) {
   HeadlessHost host;
-  for (const std::string line : {"tap 1 2", "0 tap 1 2", "1 tap 1", "1 tap 1 2 x", "1 key space", "1 jump", "1 text"}) {
+  for (const std::string line : {"tap 1 2", "0 tap 1 2", "1 tap 1", "1 tap 1 2 x", "1 key tab", "1 jump", "1 text"}) {
     EXPECT_THAT([&] { InputScript("1 tap 1 2\n" + line); },
                 testing::ThrowsMessage<FormatError>(testing::HasSubstr("line 2")))
         << line;

@@ -1,0 +1,348 @@
+#include "minigames/flappybird/FlappyScript.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "framework/audio/AudioPlayer.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/startup/C.h"
+#include "framework/startup/G.h"
+#include "minigames/flappybird/FlappyTags.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/settings/SettingsStore.h"
+#include "profile/ProfileService.h"
+#include "services/ads/IAdsService.h"
+#include "services/analytics/TrackingManager.h"
+
+namespace MiniGames::FlappyBird {
+
+using engine::GameObject;
+using engine::Input;
+using Utils::TrackingManager;
+
+namespace {
+
+constexpr const char* GameName = "flappy";
+
+void SetActive(const engine::Handle<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void Write(const engine::Handle<UI::XText>& label, std::string value) {
+  if (label) label->SetValue(std::move(value));
+}
+
+// For the labels that stay as they are while hidden.
+void WriteShown(const engine::Handle<UI::XText>& label, std::string value) {
+  if (label && label->gameObject().activeInHierarchy()) Write(label, std::move(value));
+}
+
+std::string Times(int value) { return "x" + std::to_string(value); }
+
+// A counter that has reached the top of the int range stays there.
+int Raised(int value) { return value == INT_MAX ? value : value + 1; }
+
+}  // namespace
+
+void FlappyScript::Start() {
+  GameStateManager::SetGameState(State::PreIntro);
+  _originalPosition = transform().position();
+  _originalRotation = transform().rotation();
+  _bestScore = engine::Settings().GetInt(BestScoreKey);
+  _gamePlayed = engine::Settings().GetInt(GamesPlayedKey);
+  _currentGoldFish = 0;
+  _currentSilverFish = 0;
+  anim->SetTrigger("play");
+  _rigidBody = GetComponent<engine::Rigidbody2D>();
+  updateTotalGoldFish();
+  updateTotalSilverFish();
+  if (BestScoreTextIntro) BestScoreTextIntro->SetValue("BEST SCORE: " + std::to_string(_bestScore));
+}
+
+void FlappyScript::Update() {
+  switch (GameStateManager::GameState()) {
+    case State::PreIntro:
+      return;
+    case State::Intro:
+      holdStill();
+      MoveBirdOnXAxis();
+      if (WasTouchedOrClicked()) {
+        CountdownText->StartCountdown();
+        SetActive(IntroGUI, false);
+        SetActive(InfoPanel, true);
+        SetActive(ContinueUI, true);
+        SetScore(0);
+      }
+      break;
+    case State::Playing:
+      MoveBirdOnXAxis();
+      if (WasTouchedOrClicked()) BoostOnYAxis();
+      break;
+    case State::Continue:
+      holdStill();
+      (void)WasTouchedOrClicked();
+      break;
+    case State::OMC:
+    case State::Dead:
+      break;
+  }
+  if (std::exchange(_isInterstitialClosed, false)) showDeathUI();
+}
+
+void FlappyScript::FixedUpdate() {
+  switch (GameStateManager::GameState()) {
+    case State::PreIntro:
+    case State::Intro:
+    case State::Continue:
+      holdStill();
+      break;
+    case State::Playing:
+      FixFlappyRotation();
+      break;
+    case State::OMC:
+    case State::Dead:
+      DownRotation();
+      break;
+  }
+}
+
+// A kinematic body would go on at its last velocity, and the bird has to wait in place.
+void FlappyScript::holdStill() {
+  if (_rigidBody->isKinematic()) return;
+  _rigidBody->SetKinematic(true);
+  _rigidBody->velocity = {};
+  _rigidBody->angularVelocity = 0;
+}
+
+bool FlappyScript::WasTouchedOrClicked() const {
+  const auto touches = Input::touches();
+  return Input::GetButtonUp("Jump") || Input::GetPointerDown() ||
+         (!touches.empty() && touches.front().phase == engine::TouchPhase::Began);
+}
+
+void FlappyScript::MoveBirdOnXAxis() {
+  transform().SetPosition(transform().position() + engine::Vec3(engine::Time::deltaTime() * XSpeed, 0, 0));
+}
+
+void FlappyScript::BoostOnYAxis() {
+  _rigidBody->velocity = {0, VelocityPerJump};
+  playOnBird(FlyAudioClip);
+}
+
+void FlappyScript::FixFlappyRotation() {
+  float step = 0;
+  if (_rigidBody->velocity.y > 0) {
+    flappyYAxisTravelState = FlappyYAxisTravelState::GoingUp;
+    _timeDownCount = 0;
+    step = TiltUpStep * RotateUpSpeed;
+  } else {
+    flappyYAxisTravelState = FlappyYAxisTravelState::GoingDown;
+    _timeDownCount += engine::Time::deltaTime();
+    step = -TiltDownStep * RotateDownSpeed;
+  }
+  const float lowest = _timeDownCount >= TimeThreshold ? MinTilt : 0;
+  applyTilt(std::clamp(birdRotation.z + step, lowest, MaxTilt));
+}
+
+void FlappyScript::DownRotation() {
+  applyTilt(std::clamp(birdRotation.z - TiltDownStepAfterLoss * RotateDownSpeed, MinTilt, MaxTilt));
+}
+
+void FlappyScript::applyTilt(float tilt) {
+  birdRotation = {0, 0, tilt};
+  transform().SetRotation(tilt);
+}
+
+void FlappyScript::playOnBird(const std::shared_ptr<engine::AudioClip>& clip) {
+  if (!G::AudioPlayer()->IsEnableSound()) return;
+  if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(clip);
+}
+
+void FlappyScript::SetScore(int score) {
+  _score = score;
+  WriteShown(ScoreText, std::to_string(score));
+  if (score > _bestScore) {
+    _bestScore = score;
+    engine::Settings().SetInt(BestScoreKey, score);
+    // A best in the very first game ever played is no record.
+    _breakBestScore = _gamePlayed > 1;
+  }
+  updateSilverValue();
+}
+
+void FlappyScript::updateSilverValue() {
+  const int reward = _score < 30 ? 3 * _score : 4 * _score;
+  for (std::size_t i = 0; i + 1 < Silvers.size(); ++i) Write(Silvers[i], Times(reward));
+  for (const auto& label : Golds) Write(label, Times(_gold));
+}
+
+void FlappyScript::SetPlayTime() {
+  _gamePlayed = Raised(_gamePlayed);
+  engine::Settings().SetInt(GamesPlayedKey, _gamePlayed);
+}
+
+void FlappyScript::play() {
+  _rigidBody->SetKinematic(false);
+  SetActive(ContinueUI, false);
+  GameStateManager::SetGameState(State::Playing);
+}
+
+void FlappyScript::StartGame() {
+  SetActive(PreIntroGUI, false);
+  SetActive(IntroGUI, true);
+  _breakBestScore = false;
+  SetScore(0);
+  SetPlayTime();
+  _gold = 0;
+  IsShowDeathUI = false;
+  anim->SetTrigger("play");
+  CountdownText->OnFinished = {this, &FlappyScript::onFinishStartCountdown};
+  CountdownText->Reset();
+  GameStateManager::SetGameState(State::Intro);
+  TrackingManager::StartMiniGame(GameName);
+}
+
+void FlappyScript::onFinishStartCountdown() { finishCountdown(); }
+void FlappyScript::onFinishContinueCountdown() { finishCountdown(); }
+
+void FlappyScript::finishCountdown() {
+  CountdownText->StopCountdown();
+  CountdownText->Reset();
+  play();
+}
+
+void FlappyScript::Replay() {
+  GameStateManager::SetGameState(State::PreIntro);
+  Qx::SceneManager::Scene(C::Scenes::MiniGames::FlappyBird, true);
+}
+
+void FlappyScript::AddFreeGift() { G::ProfileService()->AddSilver(1000); }
+
+void FlappyScript::OnCollisionEnter2D(const engine::Collision2D& collision) {
+  const std::string& tag = collision.gameObject().tag;
+  if (GameStateManager::GameState() != State::Playing) {
+    // Landing on the floor after the loss.
+    if (tag == Tags::Floor) anim->SetTrigger("dead");
+    return;
+  }
+  if (tag == Tags::Floor) {
+    anim->SetTrigger("dead");
+  } else if (tag == Tags::Pipe) {
+    anim->SetTrigger("collision");
+  } else {
+    return;
+  }
+  // Its first step moves the state on at once, so a second contact of the same step starts nothing.
+  StartCoroutine(FlappyDies(_delaySeconds));
+}
+
+void FlappyScript::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (other.gameObject().tag != Tags::Pipeblank || GameStateManager::GameState() != State::Playing) return;
+  playOnBird(ScoredAudioClip);
+  SetScore(_score + 1);
+}
+
+engine::Task FlappyScript::FlappyDies(float delaySeconds) {
+  G::AdsService()->CheckAndPreLoadAds();
+  playOnBird(DeathAudioClip);
+  GameStateManager::SetGameState(_useOMC && _useExtralife ? State::Dead : State::OMC);
+  co_await engine::WaitForSeconds(delaySeconds);
+
+  SetActive(InfoPanel, false);
+  const auto& profile = *G::ProfileService();
+  const bool offered = profile.ExtraLife() > 0 || G::AdsService()->IsRewardedAdLoaded();
+  if (profile.CurrentTutorialStep() != 0 && GameStateManager::GameState() == State::OMC && offered) {
+    openSecondChance();
+  } else {
+    showDeathUI();
+  }
+}
+
+void FlappyScript::openSecondChance() {
+  SetActive(OneMoreChanceGUI, true);
+  if (_useExtralife || G::ProfileService()->ExtraLife() < 1) {
+    HideBoardExtraLife();
+  } else {
+    ShowBoardExtraLife();
+  }
+  Write(lbScoreOMC, "Score " + std::to_string(_score));
+  Write(lbBestScoreOMC, "Best Score " + std::to_string(_bestScore));
+}
+
+void FlappyScript::ShowBoardExtraLife() {
+  Write(lbExtraLife, Times(G::ProfileService()->ExtraLife()));
+  SetActive(boardExtralife, true);
+  if (titleOMC) titleOMC->SetLocalPosition({titleOMC->localPosition().x, 633, 0});
+  SetActive(ButtonUseExtraLifeOMC, true);
+  SetActive(ButtonVideoAdsOMC, false);
+}
+
+void FlappyScript::HideBoardExtraLife() {
+  _useExtralife = true;
+  SetActive(boardExtralife, false);
+  SetActive(ButtonUseExtraLifeOMC, false);
+  SetActive(ButtonVideoAdsOMC, true);
+  if (titleOMC) titleOMC->SetLocalPosition({titleOMC->localPosition().x, 578, 0});
+}
+
+void FlappyScript::Continue() {
+  anim->SetTrigger("play");
+  SetActive(OneMoreChanceGUI, false);
+  if (PipeParent) {
+    for (const auto& pair : PipeParent->children()) engine::Destroy(pair.get());
+  }
+  SetActive(InfoPanel, true);
+  SetActive(ContinueUI, true);
+  CountdownText->Reset();
+  CountdownText->OnFinished = {this, &FlappyScript::onFinishContinueCountdown};
+  CountdownText->StartCountdown();
+  const engine::Vec3 at = transform().position();
+  transform().SetPosition({at.x, _originalPosition.y, at.z});
+  // The start rotation's quaternion z, taken as degrees: 0 for a bird that starts level.
+  applyTilt(std::sin(_originalRotation * engine::Deg2Rad / 2));
+  GameStateManager::SetGameState(State::Continue);
+  TrackingManager::TrackOMCMiniGame(GameName, TrackingManager::GetDurationFromStartMiniGame(GameName));
+}
+
+void FlappyScript::Skip() {
+  SetActive(OneMoreChanceGUI, false);
+  _needShowGameOverAfterCloseAds = false;
+  showDeathUI();
+  GameStateManager::SetGameState(State::Dead);
+}
+
+void FlappyScript::UseExtralife() {
+  _useExtralife = true;
+  Continue();
+}
+
+void FlappyScript::WatchAdsOMC() {
+  _useOMC = true;
+  Continue();
+}
+
+void FlappyScript::showDeathUI() {
+  auto& settings = engine::Settings();
+  settings.SetInt(C::PlayerPrefKeys::FlappyGamePlayedInSession,
+                  Raised(settings.GetInt(C::PlayerPrefKeys::FlappyGamePlayedInSession)));
+  settings.Save();
+  G::AudioPlayer()->PlaySound(C::AudioIds::Sound::MiniGames::ShowGameOver);
+  SetActive(DeathGUI, true);
+  IsShowDeathUI = true;
+}
+
+void FlappyScript::updateTotalGoldFish() {
+  for (const auto& label : TotalGolds) Write(label, Times(G::ProfileService()->Gold()));
+}
+
+void FlappyScript::updateTotalSilverFish() { updateTotalSilverFish(G::ProfileService()->Silver()); }
+
+void FlappyScript::updateTotalSilverFish(int value) {
+  for (const auto& label : TotalSilvers) Write(label, Times(value));
+  for (const auto& label : TotalSilversOnBoard) Write(label, std::to_string(value));
+}
+
+}  // namespace MiniGames::FlappyBird

@@ -1,0 +1,34 @@
+#include "minigames/flappybird/SpawnerScript.h"
+
+#include "framework/utils/XRandom.h"
+#include "minigames/flappybird/FlappyTags.h"
+#include "minigames/flappybird/GameState.h"
+
+namespace MiniGames::FlappyBird {
+
+using engine::GameObject;
+
+void SpawnerScript::Start() {
+  const int index = Utils::XRandom::Range(0, static_cast<int>(SpawnObjects.size()));
+  SpawnObject = SpawnObjects.at(static_cast<std::size_t>(index));
+  Spawn();
+}
+
+void SpawnerScript::Spawn() {
+  if (GameStateManager::GameState() == State::Playing && SpawnObject) {
+    // Placed before its colliders wake, so that they never stand at the template's position.
+    const engine::DeferredWake untilPlaced;
+    GameObject& pair = engine::Instantiate(*SpawnObject, PipeParent ? &PipeParent->gameObject() : nullptr);
+    pair.transform().SetRotation(0);
+    pair.transform().SetPosition(transform().position() + engine::Vec3(0, Utils::XRandom::Range(-1.0f, 5.0f), 0));
+  }
+  // Named like the engine's delayed call, which dies with this component.
+  _next = engine::CallAfter(Utils::XRandom::Range(timeMin, timeMax), {this, &SpawnerScript::Spawn});
+}
+
+void PipeDestroyerScript::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (other.gameObject().tag != Tags::Pipe && other.gameObject().tag != Tags::Pipeblank) return;
+  if (GameObject* pair = other.gameObject().parent()) engine::Destroy(pair);
+}
+
+}  // namespace MiniGames::FlappyBird
