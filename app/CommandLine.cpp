@@ -48,8 +48,10 @@ engine::DateTime ParseLocalTime(const std::string& text) {
 const char* const CommandLine::Usage = R"(usage: kivo [options]
   --headless         no window and no sound, 60 frames to the second without waiting; needs --frames
   --frames N         quit after N frames
-  --input FILE       replay the taps and keys in FILE
+  --input FILE       replay the taps and keys in FILE; a target that is never found ends the run with status 3
   --screenshot FILE  write the last frame to FILE as a PNG
+  --dump-ui FILE     write what the last frame shows to FILE as JSON: screens, and each element's name,
+                     kind, text, rectangle and whether a tap would reach it
   --data-dir DIR     keep the player's data in DIR (also: KIVO_DATA_DIR)
   --seed N           draw every random choice from N, so that a run repeats
   --now TIME         start the local clock at TIME (YYYY-MM-DDTHH:MM:SS); it runs on with the game
@@ -74,6 +76,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
       result.input = value();
     } else if (flag == "--screenshot") {
       result.screenshot = value();
+    } else if (flag == "--dump-ui") {
+      result.dumpUi = value();
     } else if (flag == "--data-dir") {
       result.dataDir = value();
     } else if (flag == "--seed") {

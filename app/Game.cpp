@@ -17,6 +17,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LocalClock.h"
+#include "platform/core/Log.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
@@ -25,6 +26,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/testing/HeadlessHost.h"
 #include "platform/ui/Builders.h"
+#include "platform/ui/UiProbe.h"
 #include "platform/window/Window.h"
 
 namespace Game {
@@ -45,6 +47,11 @@ std::filesystem::path DataFolder(const CommandLine& commandLine) {
   return fromEnvironment && *fromEnvironment ? fromEnvironment : engine::Folders::UserData(Title);
 }
 
+std::optional<engine::Vec2> PointOfTarget(std::string_view target) {
+  const auto element = engine::UiProbe::Find(target);
+  return element ? std::optional(element->point) : std::nullopt;
+}
+
 }  // namespace
 
 void Launch() {
@@ -58,7 +65,7 @@ void Launch() {
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 
-void Run(const CommandLine& commandLine) {
+int Run(const CommandLine& commandLine) {
   engine::Engine engine({.dataFolder = std::filesystem::absolute(DataFolder(commandLine)),
                          .assetFolder = engine::Folders::Assets(),
                          .environmentPrefix = "KIVO",
@@ -67,7 +74,7 @@ void Run(const CommandLine& commandLine) {
   // A run without a seed must still differ from the last even when --now fixes the clock it would seed from.
   SeedRandom(commandLine.seed ? *commandLine.seed : std::random_device()());
   if (const auto& now = commandLine.now) engine::LocalClock::Set(*now, engine::LocalClock::UtcOffset(*now));
-  const engine::InputScript script(commandLine.input.empty() ? "" : engine::Files::Read(commandLine.input));
+  engine::InputScript script(commandLine.input.empty() ? "" : engine::Files::Read(commandLine.input));
   std::optional<engine::Window> window;
   if (!commandLine.headless) {
     window.emplace(Title);
@@ -78,12 +85,15 @@ void Run(const CommandLine& commandLine) {
   Launch();
   for (std::int64_t frame = 1; !commandLine.frames || frame <= *commandLine.frames; ++frame) {
     const auto elapsed = window ? window->NextFrame() : engine::HeadlessHost::FrameTime;
-    if (!elapsed) break;
-    script.Push(frame);
+    if (!elapsed || !script.Push(PointOfTarget)) break;
     engine.Frame(*elapsed);
   }
+  const bool scripted = script.Finish();
+  if (!scripted) engine::Log::Error(script.failure());
+  if (!commandLine.dumpUi.empty()) engine::Files::WriteAtomically(commandLine.dumpUi, DescribeScreen());
   engine.Quit();
   if (!commandLine.screenshot.empty()) engine::SoftwareDisplay().Draw().SavePng(commandLine.screenshot);
+  return scripted ? 0 : ScriptFailed;
 }
 
 }  // namespace Game

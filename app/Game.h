@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -12,7 +13,12 @@ void Launch();
 // sources start from the clock until this is called.
 void SeedRandom(std::uint32_t seed);
 
-// A whole run, from making the engine to quitting it.
-void Run(const CommandLine& commandLine);
+// The open scene, its screens bottom to top and every element drawn or hit, as one JSON object (what --dump-ui writes).
+std::string DescribeScreen();
+
+// A whole run, from making the engine to quitting it. Returns the exit status: 0, or ScriptFailed when the input
+// script named a target that could not be found (the error is logged, naming the line, and the run stops there).
+constexpr int ScriptFailed = 3;
+int Run(const CommandLine& commandLine);
 
 }  // namespace Game

@@ -18,5 +18,7 @@ int main(int argc, char* argv[]) {
     std::cout << CommandLine::Usage;
     return 0;
   }
-  return engine::Guarded("kivo", [&] { Game::Run(commandLine); }) ? 0 : 1;
+  int status = 1;
+  engine::Guarded("kivo", [&] { status = Game::Run(commandLine); });
+  return status;
 }

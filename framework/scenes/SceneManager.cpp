@@ -377,6 +377,16 @@ void SceneManager::RemoveAudioListener() {
   engine::DestroyImmediate(State().m_SceneSupporter->GetComponent<engine::AudioListener>());
 }
 
+std::vector<std::string> SceneManager::OpenScreens() {
+  std::vector<std::string> names;
+  Top();  // drops screens that are gone
+  for (const auto& controller : State().m_Stack) names.push_back(controller->SceneName());
+  for (const FixedOverlay* overlay : {&State().m_Tab, &State().m_Loading}) {
+    if (overlay->active && overlay->controller) names.push_back(overlay->controller->SceneName());
+  }
+  return names;
+}
+
 const std::string& SceneManager::CurrentSceneName() { return State().m_CurrentSceneName; }
 engine::Event<Controller&>& SceneManager::OnSceneOpen() { return State().OnSceneOpen; }
 engine::Color SceneManager::ShieldColor() { return State().ShieldColor; }

@@ -28,6 +28,8 @@ class SceneManager {
   static void HideAll();
   static void Reset(DataPtr data = nullptr);
   static Controller* Top();
+  // By name, bottom to top: the scene, the views and popups above it, then an overlay that is on. For scripts.
+  static std::vector<std::string> OpenScreens();
   static const std::string& CurrentSceneName();
   // Raised when any screen has completed its show step.
   static engine::Event<Controller&>& OnSceneOpen();

@@ -56,6 +56,14 @@ void DrawList::DrawWorld(Painter& painter) {
   }
 }
 
+std::vector<DrawList::Item> DrawList::Snapshot() {
+  DrawList& list = Shared<DrawList>();
+  list.Collect();
+  std::vector<Item> items;
+  for (const Item* item : list.sorted_) items.push_back(*item);
+  return items;
+}
+
 DrawNode* DrawList::Raycast(Vec2 screen) {
   DrawList& list = Shared<DrawList>();
   list.Collect();

@@ -9,16 +9,18 @@ namespace engine {
 // sorting order, depth and last by place in the hierarchy. Drawing and pointer tests share this one order.
 class DrawList {
  public:
-  static void DrawWorld(Painter& painter);
-  // The frontmost node that catches a pointer there, or null.
-  static DrawNode* Raycast(Vec2 screen);
-
- private:
   struct Item {
     DrawNode* node;
     DrawState state;
   };
 
+  static void DrawWorld(Painter& painter);
+  // The frontmost node that catches a pointer there, or null.
+  static DrawNode* Raycast(Vec2 screen);
+  // Every node as it would be drawn now, back to front, for tools that read the screen. Good until the world changes.
+  static std::vector<Item> Snapshot();
+
+ private:
   void Collect();
   void Visit(const GameObject& object, DrawState state);
 

@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "platform/core/LocalClock.h"
+#include "platform/ui/UiProbe.h"
 
 namespace engine {
 
@@ -72,6 +73,12 @@ void HeadlessHost::Drag(Vec2 from, Vec2 to, int frames) {
   Pointer(Action::Down, from);
   for (int i = 1; i <= frames; ++i) Pointer(Action::Move, Lerp(from, to, static_cast<float>(i) / frames));
   Pointer(Action::Up, to);
+}
+
+bool HeadlessHost::TapOn(std::string_view target) {
+  const auto element = UiProbe::Find(target);
+  if (element) Tap(element->point);
+  return element.has_value();
 }
 
 void HeadlessHost::Press(Key key) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -32,6 +33,9 @@ class HeadlessHost {
   void Tap(Vec2 position);
   void Drag(Vec2 from, Vec2 to, int frames = 5);
   void Press(Key key);
+  // Taps the middle of the first element that a pointer could hit named or showing `target` (UiProbe::Find).
+  // False, without a step, when there is none.
+  bool TapOn(std::string_view target);
 
   // Quits and starts a new engine on the same data folder, at the same local time.
   void Restart();

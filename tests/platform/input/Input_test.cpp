@@ -11,8 +11,8 @@ namespace {
 
 TEST(Input, AScriptedTapIsSeenGoingDownAndThenUp) {
   HeadlessHost host;
-  const InputScript script("# warm up\n\n1 tap 10 20\r\n1 key back\n");
-  script.Push(1);
+  InputScript script("# warm up\n\n1 tap 10 20\r\n1 key back\n");
+  script.Push();
   host.Step();
   EXPECT_TRUE(Input::GetPointerDown() && !Input::GetPointerUp());
   EXPECT_EQ(Input::pointerPosition(), (Vec2{10, 940}));
@@ -24,7 +24,7 @@ TEST(Input, AScriptedTapIsSeenGoingDownAndThenUp) {
 
 TEST(Input, TheJumpButtonIsSpaceAndOtherNamesAreNeverPressed) {
   HeadlessHost host;
-  InputScript("1 key space\n").Push(1);
+  InputScript("1 key space\n").Push();
   host.Step();
   // A scripted key goes down and up within one frame.
   EXPECT_TRUE(Input::GetButtonDown("Jump") && Input::GetButtonUp("Jump") && !Input::GetButton("Jump"));
