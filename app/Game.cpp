@@ -15,6 +15,7 @@
 #include "hub/scenes/Loading.h"
 #include "hub/scenes/LoadingScreen.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
@@ -45,6 +46,15 @@ std::filesystem::path DataFolder(const CommandLine& commandLine) {
   if (!commandLine.dataDir.empty()) return commandLine.dataDir;
   const char* fromEnvironment = std::getenv("KIVO_DATA_DIR");
   return fromEnvironment && *fromEnvironment ? fromEnvironment : engine::Folders::UserData(Title);
+}
+
+// A headless run lets the work of other threads finish before each frame, so that it lands on the same frame on
+// every machine and the run repeats.
+void SettleBackgroundWork() {
+  constexpr std::chrono::seconds Patience{30};
+  if (!engine::BackgroundWork::WaitUntilIdle(Patience)) {
+    engine::Log::Warning("Work on another thread took over 30 seconds; the run goes on without it");
+  }
 }
 
 std::optional<engine::Vec2> PointOfTarget(std::string_view target) {
@@ -85,6 +95,7 @@ int Run(const CommandLine& commandLine) {
   Launch();
   for (std::int64_t frame = 1; !commandLine.frames || frame <= *commandLine.frames; ++frame) {
     const auto elapsed = window ? window->NextFrame() : engine::HeadlessHost::FrameTime;
+    if (!window) SettleBackgroundWork();
     if (!elapsed || !script.Push(PointOfTarget)) break;
     engine.Frame(*elapsed);
   }

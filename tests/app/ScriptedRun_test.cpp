@@ -30,14 +30,15 @@ struct ScriptedRun : testing::Test {
     return Game::Run(CommandLine::Parse(arguments));
   }
 
-  // What a run leaves that a player or the studio would see: the last frame, the profile and the analytics.
+  // What a run leaves: the last frame, and every file of the data folder with the profile decrypted.
   std::map<std::string, std::string> Outcome(const std::string& name) const {
     const fs::path data = Folder(name) / "data";
-    std::map<std::string, std::string> outcome{
-        {"screenshot", Files::Read(Folder(name) / "shot.png")},
-        {"profile", QUserData::EncryptionUtil::Decrypt(Files::Read(data / "218638612381263811112223"))}};
-    for (const auto& log : fs::directory_iterator(data / "analytics")) {
-      outcome[log.path().filename()] = Files::Read(log.path());
+    std::map<std::string, std::string> outcome{{"screenshot", Files::Read(Folder(name) / "shot.png")}};
+    for (const auto& file : fs::recursive_directory_iterator(data)) {
+      if (!file.is_regular_file()) continue;
+      const std::string bytes = Files::Read(file.path());
+      outcome[fs::relative(file.path(), data)] =
+          file.path().filename() == "218638612381263811112223" ? QUserData::EncryptionUtil::Decrypt(bytes) : bytes;
     }
     return outcome;
   }
@@ -79,7 +80,11 @@ TEST_F(ScriptedRun, RepeatsFrameForFrameWithTheSameSeedClockAndInput) {
   }
 
   const auto first = Outcome("first"), again = Outcome("again"), other = Outcome("other");
-  EXPECT_EQ(first.size(), 6u) << "a screenshot, the profile and four analytics logs";
+  for (const char* kept :
+       {"218638612381263811112223", "settings.db", "analytics/event_logging.jsonl", "analytics/app_events.jsonl",
+        "analytics/session_analytics.jsonl", "analytics/attribution.jsonl", "remote_config_cache.json"}) {
+    EXPECT_TRUE(first.contains(kept)) << kept;
+  }
   for (const auto& [what, content] : first) EXPECT_TRUE(content == again.at(what)) << what << " differs";
   // The loading screen's cat picks its animation at random.
   EXPECT_FALSE(first.at("screenshot") == other.at("screenshot"));

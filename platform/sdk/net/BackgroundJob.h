@@ -4,6 +4,8 @@
 #include <stop_token>
 #include <thread>
 
+#include "platform/core/BackgroundWork.h"
+
 namespace engine {
 
 // Work on a thread of its own, polled from the main thread. Destroying the job cancels the work and waits for
@@ -15,7 +17,9 @@ class BackgroundJob {
   explicit BackgroundJob(Work work) {
     std::packaged_task<Result(std::stop_token)> task(std::move(work));
     result_ = task.get_future().share();
-    thread_ = std::jthread(std::move(task));
+    thread_ = std::jthread([task = std::move(task), running = BackgroundWork::Begin()](std::stop_token stop) mutable {
+      task(std::move(stop));
+    });
   }
 
   bool isDone() const { return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }

@@ -1,5 +1,6 @@
 #include "platform/sdk/remoteconfig/RemoteConfigClient.h"
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/sdk/net/Url.h"
@@ -77,7 +78,7 @@ void RemoteConfigClient::Fetch(DateTime::Duration cacheExpiry, std::function<voi
     onDone(OutcomeOf(result));
   };
   worker_ = std::jthread([fetch = RemoteFetch(Source(), cacheExpiry), queue = MainThreadQueue::Get(),
-                          finish = std::move(finish)](std::stop_token stop) mutable {
+                          finish = std::move(finish), running = BackgroundWork::Begin()](std::stop_token stop) mutable {
     RemoteFetch::Result result;
     try {
       result = fetch.Run(stop);
