@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "framework/ui/XText.h"
+#include "platform/ui/Builders.h"
+
+// The look that the second-chance panel and the result board share.
+namespace MiniGames::Frame::Widgets {
+
+inline constexpr engine::Color Go = engine::Color::Hex(0x4CAF50);
+inline constexpr engine::Color Video = engine::Color::Hex(0x3B88C3);
+inline constexpr engine::Color Quiet = engine::Color::Hex(0xA08C78);
+
+// A dark veil over the whole canvas that takes every touch, so that nothing under a panel does.
+engine::Image& MakeVeil(engine::GameObject& parent);
+// A rounded paper panel.
+engine::GameObject& MakePanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                              engine::Vec2 size);
+// A coloured control with an icon on its left and a caption. With `clickSound` it also carries a UI::XButton,
+// which plays "button_clicked" on every press; without, it is a plain button, for handlers that play the sound.
+engine::Button& MakeControl(engine::GameObject& parent, const std::string& name, const engine::Placement& placement,
+                            const std::string& caption, const std::string& iconPath, engine::Color color,
+                            bool clickSound);
+// An icon followed by a figure, on a pill named `pillName`. Returns the figure, a child of the pill.
+UI::XText& MakeFigure(engine::GameObject& parent, const std::string& pillName, const std::string& valueName,
+                      engine::Vec2 position, const std::string& iconPath, engine::Color pill);
+
+}  // namespace MiniGames::Frame::Widgets

@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+
+#include "framework/ui/XText.h"
+#include "minigames/frame/CountUp.h"
+#include "minigames/frame/MiniGameInfo.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace MiniGames::Frame {
+
+// The result board: its parts, made by Make and placed by the game, and what all six boards do alike (the pop-in,
+// the paid silver counted up, the double and the free-fish video). The game wires the controls' onClick in its
+// OnShown to its own handlers, which call Double() and WatchFreeFish() or replay and leave, and clears them in
+// its OnHidden. The objects carry the flying game's field names. The board's object is inactive until Open.
+class ResultBoard : public engine::Component {
+ public:
+  struct Options {
+    bool ClickSound = false;  // as for SecondChancePanel
+  };
+  static ResultBoard& Make(engine::GameObject& canvas, const MiniGameInfo& game, const Options& options);
+  static ResultBoard& Make(engine::GameObject& canvas, const MiniGameInfo& game) {
+    return Make(canvas, game, Options{});
+  }
+
+  const MiniGameInfo* Game = nullptr;
+  engine::Handle<engine::GameObject> DeathGUI;  // the panel that pops in
+  engine::Handle<engine::Image> GameOverLogo;
+  engine::SpritePtr NormalLogo, BreakBestScoreLogo;
+  engine::Handle<UI::XText> Title, ScoreTextGameOver, BestScoreTextGameOver;
+  engine::Handle<UI::XText> SilverGameOver;  // the run's silver, "x" and the count
+  engine::Handle<CountUp> SilverCount;
+  engine::Handle<engine::GameObject> boardFish;  // the balance; the floating "+" label goes under it
+  engine::Handle<UI::XText> TotalSilversOnBoard;
+  engine::Handle<CountUp> BalanceCount;
+  engine::Handle<UI::XText> TotalDoubleCoinGameOver;
+  engine::Handle<engine::Button> DoubleCoinBt, FreeCoinBt, ReplayBt, CloseBt;
+  engine::Handle<engine::GameObject> dailyChallengeGO;
+
+  // Shows the board at once with its texts, the logo, the balance, the doublers owned and the offers; the panel
+  // then pops in after `leadDelay` seconds. The silver is counted by CountSilver.
+  void Open(const std::string& score, const std::string& best, bool isRecord, float leadDelay = 0);
+  // The run's paid silver, counted from what the label shows. Nothing counts for 0.
+  void CountSilver(int silver, float delay = 1, engine::Clock clock = engine::Clock::Real);
+  // The double control shown and usable with a doubler owned; the free-fish control usable with a video loaded.
+  void RefreshOffers();
+  void ShowBalance(int silver);
+  void ShowDoublers();
+
+  // With a doubler owned: spends it, pays the silver again and counts on to twice the silver. False otherwise.
+  bool Double();
+  // The free-fish video. Its reward is paid and counted on the balance, then floats up as "+N".
+  void WatchFreeFish();
+  int Silver() const { return _silver; }
+  // The last free-fish reward, 0 before one.
+  int FreeFishAmount() const { return _freeFish; }
+
+  // The pop-in's steps.
+  static constexpr float Overshoot = 1.1f, GrowSeconds = 0.2f, SettleSeconds = 0.3f;
+
+ private:
+  void onFreeFishSuccess();
+  void onFreeFishFailed() {}
+  void showFreeFishLabel();
+
+  int _silver = 0;
+  engine::Clock _silverClock = engine::Clock::Real;
+  int _freeFish = 0;
+};
+
+}  // namespace MiniGames::Frame

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "hub/effects/EffectAddCoinFreeFish.h"
+#include "minigames/frame/ResultBoard.h"
+#include "minigames/frame/SecondChancePanel.h"
+#include "platform/render/SoftwareDisplay.h"
+#include "platform/sdk/ads/view/AdLayer.h"
+#include "platform/ui/Builders.h"
+#include "services/analytics/TrackingManager.h"
+#include "tests/support/MiniGameFrame.h"
+
+namespace MiniGames::Frame {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+struct Boards : testing::Test {
+  HeadlessHost host;
+  test_support::MiniGameServices services{host, R"({"TutorialStep":3,"Silver":1000,"DoubleCoin":2,"ExtraLife":1})"};
+  EventSystem& events = MakeEventSystem();
+  GameObject& canvas = MakeCanvas(nullptr, "Canvas").gameObject();
+  Button& underneath = MakeButton(canvas, "Underneath", Placement::Fill(), Sprite::Square(), Color::Hex(0x9FD8F0));
+  int tapsUnderneath = 0;
+
+  Boards() {
+    underneath.onClick.Add({&underneath, [this] { ++tapsUnderneath; }});
+  }
+
+  void TapOn(const Component& element) { host.Tap(Canvas::LocalToScreen(element.transform())); }
+  // Under /work/helpers/shots when KIVO_SHOTS names that folder.
+  void Shoot(const std::string& name) {
+    SoftwareDisplay display;
+    display.Draw().SavePng(host.dataFolder() / name);
+    if (const char* folder = std::getenv("KIVO_SHOTS")) display.SavePng(std::string(folder) + "/" + name);
+  }
+};
+
+TEST_F(Boards, ThePanelShowsItsTwoFormsRunsItsRingAndCoversTheGame) {
+  auto& panel = SecondChancePanel::Make(canvas, Info(GameId::FlappyBird).PanelSeconds);
+  int finished = 0;
+  panel.ProgressBar->OnFinished = {&panel, [&finished] { ++finished; }};
+  host.Step();
+  EXPECT_FALSE(panel.IsOpen());
+
+  panel.OpenWithLife(2, "Score 12", "Best Score 40");
+  panel.ProgressBar->StartCountdown();
+  host.Advance(3);
+  EXPECT_TRUE(panel.boardExtralife->activeSelf());
+  EXPECT_TRUE(panel.ButtonUseExtraLifeOMC->gameObject().activeSelf());
+  EXPECT_FALSE(panel.ButtonVideoAdsOMC->gameObject().activeSelf());
+  EXPECT_EQ(panel.lbExtraLife->Value(), "x2");
+  EXPECT_NEAR(panel.ProgressBar->LoadingBar->fillAmount, 0.7f, 0.01f);
+  Shoot("frame-panel.png");
+
+  TapOn(*panel.titleOMC);
+  EXPECT_EQ(tapsUnderneath, 0);
+  panel.ProgressBar->StopCountdown();
+  panel.Close();
+  host.Advance(2);
+
+  panel.OpenWithVideo("Score 13", "Best Score 40");
+  panel.ProgressBar->StartCountdown();
+  EXPECT_FALSE(panel.boardExtralife->activeSelf());
+  EXPECT_TRUE(panel.ButtonVideoAdsOMC->gameObject().activeSelf());
+  EXPECT_EQ(panel.titleOMC->transform().localPosition().y, SecondChancePanel::TitleHeightWithoutLife);
+  host.Advance(6.9);
+  EXPECT_EQ(finished, 0);  // the second panel goes on from the 7 s left
+  host.Advance(0.2);
+  EXPECT_EQ(finished, 1);
+  host.Advance(1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
+}
+
+TEST_F(Boards, TheBoardPopsInCountsTheSilverAndDoublesIt) {
+  auto& board = ResultBoard::Make(canvas, Info(GameId::StackJump));
+  services.profile.AddSilver(87);
+  board.Open("SCORE 29", "BEST SCORE 29", true, 0.2f);
+  board.CountSilver(87);
+  host.Advance(0.1);
+  EXPECT_EQ(board.GameOverLogo->sprite, board.BreakBestScoreLogo);
+  EXPECT_EQ(board.TotalSilversOnBoard->Value(), "1087");
+  EXPECT_EQ(board.TotalDoubleCoinGameOver->Value(), "x2");
+  EXPECT_TRUE(board.DoubleCoinBt->gameObject().activeSelf());
+
+  ASSERT_TRUE(board.Double());  // during the count's first delay
+  host.Advance(3);
+  EXPECT_EQ(board.SilverGameOver->Value(), "x174");
+  EXPECT_EQ(services.profile.Silver(), 1174);
+  EXPECT_EQ(services.profile.DoubleCoin(), 1);
+  EXPECT_EQ(board.TotalDoubleCoinGameOver->Value(), "x1");
+  EXPECT_FALSE(board.DoubleCoinBt->interactable);
+  TapOn(*board.Title);
+  EXPECT_EQ(tapsUnderneath, 0);
+  EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
+}
+
+TEST_F(Boards, ThePopInTakesHalfASecondAfterItsLead) {
+  auto& board = ResultBoard::Make(canvas, Info(GameId::BlockPuzzle));
+  board.Open("", "", false, 0.1f);
+  const Transform& panel = board.DeathGUI->transform();
+  std::vector<float> scales;
+  for (int frame = 0; frame < 60; ++frame) {
+    if (frame % 6 == 0) scales.push_back(std::round(panel.localScale().x * 100) / 100);
+    host.Step();
+  }
+  // Every 0.1 s: the lead, the growth to 1.1 in 0.2 s, the settling to 1 in 0.3 s.
+  EXPECT_THAT(scales, ElementsAre(0, 0, 0.55f, 1.1f, 1.07f, 1.03f, 1, 1, 1, 1));
+}
+
+TEST_F(Boards, FreeFishPaysOnceCountsTheBalanceAndFloatsItsLabel) {
+  auto& board = ResultBoard::Make(canvas, Info(GameId::CirclePong));
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  board.Open("Score 7", "Best Score 9", false);
+  board.CountSilver(0);
+  EXPECT_TRUE(board.FreeCoinBt->interactable);
+
+  board.WatchFreeFish();
+  EXPECT_EQ(Utils::TrackingManager::RewardedAdAction(), "watchads_free_fish_circle_pong");
+  ASSERT_TRUE(AdsTestKit::WatchVideo(host));
+  host.Step();
+  const int amount = board.FreeFishAmount();
+  EXPECT_THAT(amount, testing::AllOf(testing::Ge(100), testing::Lt(500)));
+  EXPECT_EQ(services.profile.Silver(), 1000 + amount);
+  EXPECT_FALSE(board.FreeCoinBt->interactable);
+  EXPECT_FALSE(Utils::AdsRewardHelper::Instance()->OnWatchAdsSuccess);
+  EXPECT_EQ(board.TotalSilversOnBoard->Value(), "1000");
+  host.Advance(0.95);
+  EXPECT_EQ(board.TotalSilversOnBoard->Value(), "1000");
+  host.Advance(0.1);
+  EXPECT_THAT(std::stoi(board.TotalSilversOnBoard->Value()),
+              testing::AllOf(testing::Gt(1000), testing::Lt(1000 + amount)));
+  host.Advance(0.6);
+  EXPECT_EQ(board.TotalSilversOnBoard->Value(), std::to_string(1000 + amount));
+  const auto* label = board.boardFish->GetComponentInChildren<EffectAddCoinFreeFish>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->transform().parent(), &board.boardFish->transform());
+  EXPECT_EQ(label->transform().localPosition().x, 25);  // from (25, 4), rising
+  host.Advance(0.4);
+  Shoot("frame-board.png");
+  host.Advance(1.6);
+  EXPECT_EQ(board.boardFish->GetComponentInChildren<EffectAddCoinFreeFish>(), nullptr);
+
+  // A failed video leaves the offer as it was.
+  board.FreeCoinBt->interactable = true;
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  board.WatchFreeFish();
+  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  host.Step();
+  EXPECT_TRUE(board.FreeCoinBt->interactable);
+  EXPECT_EQ(services.profile.Silver(), 1000 + amount);
+  EXPECT_FALSE(Utils::AdsRewardHelper::Instance()->OnWatchAdsFailed);
+}
+
+}  // namespace
+}  // namespace MiniGames::Frame
