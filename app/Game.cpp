@@ -7,6 +7,7 @@
 #include "app/DebugBuild.h"
 #include "framework/audio/AudioCatalog.h"
 #include "framework/startup/C.h"
+#include "hub/gacha/GachaMachine.h"
 #include "hub/popups/ClaimReward.h"
 #include "hub/popups/MessageBox.h"
 #include "hub/popups/ReceiveReward.h"
@@ -72,6 +73,7 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::Popups::MessageBox, Scenes::Popups::MessageBox::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::YesNo, Scenes::Popups::YesNoController::Build);
   engine::SceneLoader::Register(C::Scenes::ClaimReward, Scenes::Popups::ClaimReward::Build);
+  engine::SceneLoader::Register(C::Scenes::GachaMachine, Gacha::GachaMachine::Build);
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 
