@@ -32,7 +32,7 @@ class LocalPersistentService final : public ILocalPersistentService<T> {
     std::error_code lookFailed;
     if (!std::filesystem::exists(_fullPath, lookFailed) && !lookFailed) return Renew();
 
-    std::string text = engine::Files::Read(_fullPath);
+    std::string text = engine::Files::Read(_fullPath, engine::Files::StoredFileLimit);
     if (text.starts_with(ByteOrderMark)) text.erase(0, ByteOrderMark.size());
     _obj = JsonService::ToObject<T>(_useEncrypt ? EncryptionUtil::Decrypt(text) : text);
   }

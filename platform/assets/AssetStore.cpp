@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Shared.h"
 #include "platform/files/Files.h"
 
@@ -15,7 +16,7 @@ struct Overrides {
 
 bool IsAllowed(const std::string& path) {
   if (Files::StaysInside(path)) return true;
-  Log::Error("Refused the asset path '" + path + "': it leaves the asset folder");
+  Log::Error("Refused the asset path '" + Shortened(path) + "': it leaves the asset folder");
   return false;
 }
 

@@ -45,4 +45,15 @@ std::string Describe(const std::exception_ptr& error) {
   }
 }
 
+std::string Shortened(std::string_view value) {
+  constexpr std::size_t MaxCharacters = 200;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    // A character of UTF-8 begins at any byte that does not continue one.
+    const bool begins = (static_cast<unsigned char>(value[i]) & 0xC0) != 0x80;
+    if (begins && ++characters > MaxCharacters) return std::string(value.substr(0, i)) + "\u2026";
+  }
+  return std::string(value);
+}
+
 }  // namespace engine

@@ -25,6 +25,10 @@ class Log {
 
 std::string Describe(const std::exception_ptr& error);
 
+// A value that was stored or received, as a log line quotes it: whole up to 200 characters, else cut there with an
+// ellipsis, so that no file or answer can swell the log.
+std::string Shortened(std::string_view value);
+
 // Runs foreign code so that its failure is logged and cannot break the caller's loop. False when it threw.
 template <class Fn>
 bool Guarded(std::string_view context, Fn&& fn) {

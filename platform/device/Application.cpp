@@ -37,11 +37,11 @@ bool Application::IsInternetReachable() {
 
 bool Application::OpenURL(const std::string& url) {
   if (!IsWebAddress(url)) {
-    Log::Error("Refused to open '" + url + "': only http and https links are opened");
+    Log::Error("Refused to open '" + Shortened(url) + "': only http and https links are opened");
     return false;
   }
   if (Device::Get().openLink(url)) return true;
-  Log::Error("Could not open the link " + url);
+  Log::Error("Could not open the link " + Shortened(url));
   return false;
 }
 

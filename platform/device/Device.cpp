@@ -11,7 +11,7 @@ Device& Device::Get() { return Shared<Device>(); }
 Device::Device()
     : hasNetwork([] { return true; }),
       openLink([](const std::string& url) {
-        Log::Info("Link (no browser in this run): " + url);
+        Log::Info("Link (no browser in this run): " + Shortened(url));
         return true;
       }),
       picturesFolder(Engine::Get().options().dataFolder / "Pictures") {}

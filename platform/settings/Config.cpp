@@ -33,7 +33,7 @@ std::string TextOf(const json& value) {
 struct ConfigState {
   ConfigState() {
     Merge("Config/Defaults.json", AssetStore::Read("Config/Defaults.json"));
-    Merge("config.json", Files::TryRead(Engine::Get().options().dataFolder / "config.json"));
+    Merge("config.json", Files::TryRead(Engine::Get().options().dataFolder / "config.json", Files::StoredFileLimit));
   }
 
   void Merge(const std::string& name, const std::optional<std::string>& text) {

@@ -1,6 +1,7 @@
 #include "services/analytics/CompactDate.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 
 namespace Utils::CompactDate {
 namespace {
@@ -21,7 +22,7 @@ engine::DateTime Parse(const std::string& text) {
       // Eight digits, but no day of the calendar.
     }
   }
-  throw engine::FormatError("'" + text + "' is not a date of the form yyyyMMdd");
+  throw engine::FormatError("'" + engine::Shortened(text) + "' is not a date of the form yyyyMMdd");
 }
 
 }  // namespace Utils::CompactDate

@@ -1,6 +1,7 @@
 #include "services/download/FirebaseStorageHelper.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/files/Files.h"
 #include "platform/sdk/net/Url.h"
 #include "platform/sdk/storage/FileDownload.h"
@@ -27,7 +28,7 @@ void LogOutcome(const engine::FileDownload& download) {
   const std::string address = FileAddress(download.file());
   Log::Info("Finished downloading file " + address + " (" + address.substr(engine::Url::FileScheme.size()) + ")");
   Log::Info("File Size " + std::to_string(contents.size()) + " bytes\n");
-  Log::Info("FILE CONTENTS " + contents);
+  Log::Info("FILE CONTENTS " + engine::Shortened(contents));
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void FirebaseStorageHelper::onInitialized(bool success) {
 
 void FirebaseStorageHelper::onTestBundle(AssetBundles::BundlePtr bundle) {
   if (const auto asset = bundle ? bundle->LoadAsset("data1") : nullptr) {
-    Log::Info("Content " + asset->text);
+    Log::Info("Content " + engine::Shortened(asset->text));
   } else {
     Log::Error("The test bundle or its asset data1 is missing.");
   }

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "BuildSettings.h"
 #include "platform/core/LocalClock.h"
 #include "tests/support/Corpus.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/OpensslCommand.h"
 #include "tests/support/PlayerProfile.h"
 
@@ -147,6 +149,25 @@ TEST_F(ProfileFile, EveryUnreadableFileIsKeptAsideAndTheGameGoesOn) {
   EXPECT_THAT(kept, UnorderedElementsAreArray(written));
 }
 
+TEST_F(ProfileFile, APipeAFolderOrAHugeFileInItsPlaceIsSetAsideWithoutWaiting) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"it is not a regular file", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"it is not a regular file", [&] { std::filesystem::create_directories(path + "/inside"); }},
+      {"it is larger than 4 MiB", [&] { Files::WriteAtomically(path, std::string(Files::StoredFileLimit + 1, 'A')); }},
+  };
+  for (const auto& [reason, make] : cases) {
+    SCOPED_TRACE(reason);
+    host.Restart();
+    host.log().Clear();
+    for (const std::string& file : {path, path + ".unreadable"}) std::filesystem::remove_all(file);
+    make();
+    EXPECT_EQ(StartProfile(host).Gold(), 0);
+    EXPECT_THAT(host.log().Errors(), ElementsAre(AllOf(HasSubstr("The profile cannot be read"), HasSubstr(reason))));
+    EXPECT_TRUE(std::filesystem::exists(path + ".unreadable"));
+    EXPECT_THAT(ReadProfile(), HasSubstr(R"("Gold":0,)"));
+  }
+}
+
 TEST_F(ProfileFile, AMalformedKeyStopsTheStartAndLeavesTheFileInPlace) {
   WriteProfile(R"({"Gold":5})");
   setenv("KIVO_PROFILE_KEY", "too_short", 1);
@@ -157,10 +178,11 @@ TEST_F(ProfileFile, AMalformedKeyStopsTheStartAndLeavesTheFileInPlace) {
 }
 
 TEST_F(ProfileFile, AFirstWriteThatFailsIsMadeUpForLater) {
-  std::filesystem::create_directory(path + ".tmp");
-  StartProfile(host).AddGold(5);
+  {
+    const test_support::FailingWrites diskFull;
+    StartProfile(host).AddGold(5);
+  }
   EXPECT_EQ(host.log().Errors().size(), 1u);
-  std::filesystem::remove(path + ".tmp");
   host.Restart();
   EXPECT_EQ(StartProfile(host).Gold(), 5);
 }

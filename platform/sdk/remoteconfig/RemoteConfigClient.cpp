@@ -40,7 +40,7 @@ struct RemoteConfigClient::State {
       info = {FetchStatus::Success, FailureReason::Invalid, {}};
       return;
     }
-    Log::Warning("The remote configuration could not be fetched: " + result.error);
+    Log::Warning("The remote configuration could not be fetched: " + Shortened(result.error));
     info = {FetchStatus::Failure, result.throttledUntil ? FailureReason::Throttled : FailureReason::Error,
             result.throttledUntil.value_or(DateTime())};
   }

@@ -63,7 +63,7 @@ RemoteFetch::Result RemoteFetch::Run(const std::stop_token& stop) const {
 
 RemoteFetch::Result RemoteFetch::ReadSource(const std::stop_token& stop) const {
   if (IsAsset(source_)) return Parse(asset_);
-  if (!Url::IsHttp(source_)) return Parse(Files::TryRead(source_));
+  if (!Url::IsHttp(source_)) return Parse(Files::TryRead(source_, MaxSourceBytes));
 
   HttpRequest request;
   request.url = source_;
@@ -81,7 +81,7 @@ RemoteFetch::Result RemoteFetch::ReadSource(const std::stop_token& stop) const {
 
 std::optional<RemoteFetch::Values> RemoteFetch::ReadCache() const {
   try {
-    const json cache = json::parse(Files::TryRead(cacheFile_).value_or(""));
+    const json cache = json::parse(Files::TryRead(cacheFile_, Files::StoredFileLimit).value_or(""));
     const auto age = now_ - DateTime::FromTicks(cache.at("fetched_at").get<std::int64_t>());
     // A negative age means the clock was set back, which must not keep old values alive.
     const bool isFresh = age >= age.zero() && age < cacheExpiry_;

@@ -23,7 +23,7 @@ std::string AdConfigurationData::ToJsonString() const {
   std::string text = "{" + Member(BannerKey, Admob_Banner_AUID) + ",\n" +
                      Member(InterstitialKey, Admob_Interstitial_AUID) + ",\n" +
                      Member(RewardedKey, Admob_Rewarded_AUID) + "}";
-  engine::Log::Info("To Json: " + text);
+  engine::Log::Info("To Json: " + engine::Shortened(text));
   return text;
 }
 
@@ -33,8 +33,9 @@ void AdConfigurationData::LoadFromJson(const std::string& json) {
   Admob_Banner_AUID = JsonObjectExtensions::parseJsonString(decoded, BannerKey);
   Admob_Interstitial_AUID = JsonObjectExtensions::parseJsonString(decoded, InterstitialKey);
   Admob_Rewarded_AUID = JsonObjectExtensions::parseJsonString(decoded, RewardedKey);
-  engine::Log::Info("banner: " + Admob_Banner_AUID + ", interstitial: " + Admob_Interstitial_AUID +
-                    ", reward: " + Admob_Rewarded_AUID);
+  using engine::Shortened;
+  engine::Log::Info("banner: " + Shortened(Admob_Banner_AUID) + ", interstitial: " + Shortened(Admob_Interstitial_AUID) +
+                    ", reward: " + Shortened(Admob_Rewarded_AUID));
 }
 
 }  // namespace Framework::Model::Ads

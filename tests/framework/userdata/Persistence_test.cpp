@@ -4,6 +4,7 @@
 #include "framework/userdata/LocalPersistentService.h"
 #include "platform/core/LocalClock.h"
 #include "platform/testing/HeadlessHost.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/OpensslCommand.h"
 
 namespace QUserData {
@@ -92,8 +93,10 @@ TEST_F(Persistence, AFileThatFailsToLoadIsNeverWrittenOver) {
 TEST_F(Persistence, AFailedSaveLeavesTheOldFile) {
   service.Load();
   service.Get().Count = 2;
-  std::filesystem::create_directory(path + ".tmp");
-  EXPECT_THROW(service.Save(), IoError);
+  {
+    const test_support::FailingWrites diskFull;
+    EXPECT_THROW(service.Save(), IoError);
+  }
   EXPECT_EQ(EncryptionUtil::Decrypt(Files::Read(path)), DefaultNote);
 }
 

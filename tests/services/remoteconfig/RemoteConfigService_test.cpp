@@ -1,6 +1,7 @@
 #include "services/remoteconfig/RemoteConfigService.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -124,6 +125,38 @@ TEST_F(RemoteConfig, AFailedFetchAppliesNothing) {
                 AllOf(HasSubstr("Fetch encountered an error."), HasSubstr(line), Not(HasSubstr("SECRET"))));
     EXPECT_FALSE(G::RemoteConfigService()->GetAdConfigurationData());
     EXPECT_EQ(Padding(), std::vector({-1, -1, -1}));
+  }
+}
+
+// What was seen: a huge file was read and cached whole, and a pipe never answered and held up the quit.
+TEST_F(RemoteConfig, ALocalSourceIsReadOnlyWhenItIsARegularFileOfAtMostOneMebibyte) {
+  const auto file = host.dataFolder() / "remote";
+  const std::string padded = json{{"kivoai_admob_banner_id_android", std::string(1 << 20, 'b')}}.dump();
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"it is larger than 1 MiB", [&] { engine::Files::WriteAtomically(file, padded); }},
+      {"it is not a regular file", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"it is not a regular file", [&] { std::filesystem::create_directory(file); }},
+  };
+  for (const auto& [reason, make] : cases) {
+    SCOPED_TRACE(reason);
+    std::filesystem::remove_all(file);
+    make();
+    LaunchAndFetch(file.string());
+    EXPECT_TRUE(host.log().Contains(LogLevel::Error, reason));
+    EXPECT_TRUE(host.log().Contains(LogLevel::Info, "Fetch encountered an error."));
+    EXPECT_FALSE(std::filesystem::exists(host.dataFolder() / "remote_config_cache.json"));
+    host.Restart();  // the quit, which would wait for a worker stuck on the pipe
+  }
+}
+
+TEST_F(RemoteConfig, ALongValueIsCutInTheLog) {
+  const auto file = host.dataFolder() / "remote.json";
+  engine::Files::WriteAtomically(file, json{{"kivoai_admob_banner_id_android", std::string(500'000, 'b')}}.dump());
+  LaunchAndFetch(file.string());
+  EXPECT_EQ(G::AdsService()->GetConfiguration().Admob_Banner_AUID.size(), 500'000u) << "the value itself is whole";
+  EXPECT_TRUE(host.log().Contains(LogLevel::Info, "banner: " + std::string(200, 'b') + "\u2026,"));
+  for (const LogLevel level : {LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+    for (const std::string& line : host.log().Lines(level)) EXPECT_LT(line.size(), 1000u) << line.substr(0, 100);
   }
 }
 
