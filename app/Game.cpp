@@ -21,6 +21,7 @@
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/files/FileLock.h"
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 #include "platform/input/InputScript.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr const char* Title = "Kivo";
 constexpr const char* FirstScene = "Entrance";
+constexpr const char* LockFile = "kivo.lock";
 
 void BuildFirstScene() {
   auto& startUp = engine::GameObject::Create("DebugBuild").AddComponent<Entrances::DebugBuild>();
@@ -63,6 +65,13 @@ std::optional<engine::Vec2> PointOfTarget(std::string_view target) {
   return element ? std::optional(element->point) : std::nullopt;
 }
 
+// One game per data folder, for the whole run: two would overwrite each other's saves.
+engine::FileLock HoldDataFolder(const std::filesystem::path& folder) {
+  auto lock = engine::FileLock::TryAcquire(folder / LockFile);
+  if (!lock) throw DataFolderInUse("Kivo is already running with this data folder");
+  return std::move(*lock);
+}
+
 }  // namespace
 
 void Launch() {
@@ -78,7 +87,9 @@ void Launch() {
 }
 
 int Run(const CommandLine& commandLine) {
-  engine::Engine engine({.dataFolder = std::filesystem::absolute(DataFolder(commandLine)),
+  const auto dataFolder = std::filesystem::absolute(DataFolder(commandLine));
+  const engine::FileLock lock = HoldDataFolder(dataFolder);
+  engine::Engine engine({.dataFolder = dataFolder,
                          .assetFolder = engine::Folders::Assets(),
                          .environmentPrefix = "KIVO",
                          .applicationId = "com.example.kivo",

@@ -3,8 +3,14 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "platform/core/Errors.h"
 
 namespace Game {
+
+// Thrown by Run when another game holds the data folder; nothing in it has been read or written.
+struct DataFolderInUse : engine::Error {
+  using Error::Error;
+};
 
 // Registers every scene and loads the first one into the running engine.
 void Launch();

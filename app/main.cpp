@@ -1,4 +1,5 @@
 #include <SDL_main.h>
+#include <SDL_messagebox.h>
 
 #include <iostream>
 
@@ -18,7 +19,14 @@ int main(int argc, char* argv[]) {
     std::cout << CommandLine::Usage;
     return 0;
   }
-  int status = 1;
-  engine::Guarded("kivo", [&] { status = Game::Run(commandLine); });
-  return status;
+  try {
+    return Game::Run(commandLine);
+  } catch (const Game::DataFolderInUse& error) {
+    engine::Log::Error(error.what());
+    if (!commandLine.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kivo", error.what(), nullptr);
+    return 4;
+  } catch (...) {
+    engine::Log::Exception("kivo", std::current_exception());
+    return 1;
+  }
 }
