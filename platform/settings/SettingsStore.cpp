@@ -27,6 +27,52 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+// Another program's database, or a table by the game's name that the game did not make.
+constexpr int ForeignSchema = -1;
+
+bool Is(sqlite3_stmt* row, int column, const char* expected) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return sqlite3_stricmp(text ? text : "", expected) == 0;
+}
+
+// Looked at before anything is written, so that a database that is not the game's is set aside as it was found.
+int CheckSchema(sqlite3* db) {
+  const Statement kind = Prepare(db, "SELECT type FROM sqlite_master WHERE name = 'settings' COLLATE NOCASE");
+  if (!kind) return sqlite3_errcode(db);
+  const int found = sqlite3_step(kind.get());
+  if (found == SQLITE_DONE) return SQLITE_OK;  // a new database
+  if (found != SQLITE_ROW) return found;
+  if (!Is(kind.get(), 0, "table")) return ForeignSchema;
+
+  // Columns as made below: (key TEXT PRIMARY KEY, value), in that order.
+  const Statement columns = Prepare(db, "PRAGMA table_info(settings)");
+  if (!columns) return sqlite3_errcode(db);
+  int count = 0;
+  for (int result; (result = sqlite3_step(columns.get())) != SQLITE_DONE; ++count) {
+    if (result != SQLITE_ROW) return result;
+    const bool isKey = count == 0 && Is(columns.get(), 1, "key") && Is(columns.get(), 2, "TEXT") &&
+                       sqlite3_column_int(columns.get(), 5) == 1;
+    const bool isValue = count == 1 && Is(columns.get(), 1, "value") && Is(columns.get(), 2, "") &&
+                         sqlite3_column_int(columns.get(), 5) == 0;
+    if (!isKey && !isValue) return ForeignSchema;
+  }
+  return count == 2 ? SQLITE_OK : ForeignSchema;
+}
+
+// SQLite would wait for ever on a pipe, and a settings database never grows this large: such a file is not one.
+std::string Unfit(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (error || !std::filesystem::exists(status)) return {};
+  if (!std::filesystem::is_regular_file(status)) return "is not a regular file";
+  if (std::filesystem::file_size(file, error) > Files::StoredFileLimit) return "is larger than 4 MiB";
+  return {};
+}
+
+std::string ProblemOf(int result) {
+  return result == ForeignSchema ? "is not the game's" : "is damaged";
+}
+
 void Bind(sqlite3_stmt* s, int index, int value) { sqlite3_bind_int(s, index, value); }
 void Bind(sqlite3_stmt* s, int index, float value) { sqlite3_bind_double(s, index, value); }
 void Bind(sqlite3_stmt* s, int index, const std::string& value) {
@@ -36,17 +82,21 @@ void Bind(sqlite3_stmt* s, int index, const std::string& value) {
 }  // namespace
 
 SettingsStore::SettingsStore(const std::filesystem::path& file) : db_(nullptr, &sqlite3_close) {
-  int result = Open(file);
-  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
+  std::string problem = Unfit(file);
+  int result = problem.empty() ? Open(file) : SQLITE_CANTOPEN;
+  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == ForeignSchema) problem = ProblemOf(result);
+  if (!problem.empty()) {
     db_.reset();
     Guarded("Settings", [&] {
-      Log::Error("The settings database is damaged; it is kept as " + Files::MoveAside(file).string());
+      Log::Error("The settings database " + problem + "; it is kept as " + Files::MoveAside(file).string() +
+                 " and a new one is begun");
       for (const auto& [key, value] : values_) changed_.insert(key);  // whatever could still be read
       result = Open(file);
     });
   }
   if (result != SQLITE_OK) {
-    Log::Error("Cannot open the settings database " + file.string() + ": " + sqlite3_errstr(result));
+    Log::Error("Cannot open the settings database " + file.string() + ": " +
+               (result == ForeignSchema ? "it is not the game's" : sqlite3_errstr(result)));
     db_.reset();
   }
 }
@@ -59,6 +109,7 @@ int SettingsStore::Open(const std::filesystem::path& file) {
   db_.reset(db);
   if (result != SQLITE_OK) return result;
   sqlite3_busy_timeout(db, 1000);
+  if ((result = CheckSchema(db)) != SQLITE_OK) return result;
   // The value column has no declared type, so each row keeps the type it was written with.
   result = Execute(db,
                    "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"

@@ -1,6 +1,8 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -57,6 +59,63 @@ TEST(SettingsStore, ADamagedDatabaseIsKeptAndReplaced) {
   EXPECT_EQ(SettingsStore(file).GetInt("n"), 1);
   EXPECT_EQ(Files::Read(folder.path() / "settings.db.unreadable"), garbage);
   EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+// Made through SQLite itself, as another program would have.
+void MakeDatabase(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+TEST(SettingsStore, ADatabaseThatIsNotTheGamesIsKeptAsItWasAndReplaced) {
+  const char* foreign[] = {
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value, changed INTEGER); INSERT INTO settings VALUES ('n', 5, 1)",
+      "CREATE TABLE settings (name TEXT, value); INSERT INTO settings VALUES ('n', 5)",
+      "CREATE TABLE settings (key TEXT, value); INSERT INTO settings VALUES ('n', 5)",
+      "CREATE TABLE t (key TEXT, value); CREATE VIEW settings AS SELECT key, value FROM t",
+  };
+  for (const char* sql : foreign) {
+    SCOPED_TRACE(sql);
+    const LogCapture log;
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "settings.db";
+    MakeDatabase(file, sql);
+    const std::string before = Files::Read(file);
+    {
+      SettingsStore store(file);
+      EXPECT_FALSE(store.HasKey("n"));
+      store.SetInt("n", 1);
+      EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(SettingsStore(file).GetInt("n"), 1);
+    EXPECT_EQ(Files::Read(folder.path() / "settings.db.unreadable"), before);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("is not the game's")));
+  }
+}
+
+TEST(SettingsStore, APipeAFolderOrAHugeFileInItsPlaceIsSetAside) {
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+      {"is not a regular file", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"is not a regular file", [](const auto& file) { std::filesystem::create_directory(file); }},
+      {"is larger than 4 MiB",
+       [](const auto& file) {
+         MakeDatabase(file, "CREATE TABLE settings (key TEXT PRIMARY KEY, value)");
+         std::filesystem::resize_file(file, Files::StoredFileLimit + 1);
+       }},
+  };
+  for (const auto& [reason, make] : cases) {
+    SCOPED_TRACE(reason);
+    const LogCapture log;
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "settings.db";
+    make(file);
+    SettingsStore(file).SetInt("n", 1);
+    EXPECT_EQ(SettingsStore(file).GetInt("n"), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "settings.db.unreadable"));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(reason)));
+  }
 }
 
 TEST(SettingsStore, TwoThreadsLoseNoWrite) {
