@@ -33,12 +33,27 @@ namespace {
 
 constexpr float MinimumLoadingSeconds = 1;
 
+// The session tracker reads the join date at every start, and would fail on one it cannot read.
+bool isReadableDate(const std::string& text) {
+  try {
+    Utils::CompactDate::Parse(text);
+    return true;
+  } catch (const engine::FormatError&) {
+    return false;
+  }
+}
+
 void countAppOpening() {
   namespace Keys = C::PlayerPrefKeys;
   constexpr int DefaultOpeningsBeforeRating = 5;
   engine::SettingsStore& settings = engine::Settings();
 
-  if (!settings.HasKey(Keys::JoinDate)) {
+  const std::string joinDate = settings.GetString(Keys::JoinDate);
+  if (!settings.HasKey(Keys::JoinDate) || !isReadableDate(joinDate)) {
+    if (settings.HasKey(Keys::JoinDate)) {
+      engine::Log::Warning("The stored join date '" + engine::Shortened(joinDate) +
+                           "' cannot be read; today's date replaces it");
+    }
     settings.SetString(Keys::JoinDate, Utils::CompactDate::Format(engine::LocalClock::Now()));
     settings.Save();
   }

@@ -48,10 +48,20 @@ std::string Lookup(const NameTable& table, std::string_view name, std::string_vi
 
 std::string StartTimeKey(const std::string& gameName) { return gameName + "start_at_"; }
 
+// A stored day that cannot be read counts as long past, so that the session it marks is still reported.
+engine::DateTime ParseOrDawn(const std::string& stored) {
+  try {
+    return CompactDate::Parse(stored);
+  } catch (const engine::FormatError& error) {
+    engine::Log::Warning(std::string("A stored session day is replaced: ") + error.what());
+    return {};
+  }
+}
+
 bool ClaimFirstSessionOfDay(const std::string& key) {
   const engine::DateTime today = engine::LocalClock::Now().date();
   const std::string last = Settings().GetString(key);
-  if (!last.empty() && today <= CompactDate::Parse(last)) return false;
+  if (!last.empty() && today <= ParseOrDawn(last)) return false;
   Settings().SetString(key, CompactDate::Format(today));
   Settings().Save();
   return true;
@@ -100,7 +110,7 @@ float TrackingManager::PriceStringToFloat(const std::string& s, float default_va
   in.imbue(std::locale::classic());
   float price = 0;
   if (std::string rest; in >> price && !(in >> rest)) return price;
-  engine::Log::Info("Error parse float: '" + s + "' is not a number");
+  engine::Log::Info("Error parse float: '" + engine::Shortened(s) + "' is not a number");
   return default_value;
 }
 

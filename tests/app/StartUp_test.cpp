@@ -125,6 +125,26 @@ TEST_F(StartUp, OpeningsAreCountedUpToTheRatingPrompt) {
   EXPECT_EQ(Settings().GetInt("key_count_open_app"), 1);
 }
 
+TEST_F(StartUp, AnUnreadableJoinDateIsReplacedSoThatSessionsGoOnBeingReported) {
+  Settings().SetString("join_date", "15/05/2024");
+  Settings().SetString("key_game_session_session_of_day", "yesterday");
+  LaunchToFirstScreen();
+  EXPECT_EQ(Settings().GetString("join_date"), "20240515");
+  EXPECT_THAT(host.log().Lines(LogLevel::Warning),
+              testing::ElementsAre(HasSubstr("The stored join date '15/05/2024' cannot be read"),
+                                   HasSubstr("A stored session day is replaced")));
+  EXPECT_THAT(host.log().Errors(), IsEmpty());
+
+  host.Advance(5);
+  host.Restart();
+  host.log().Clear();
+  LaunchToFirstScreen();
+  const auto events = test_support::AnalyticsEvents();
+  EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("SESSION_START_MAIN"); }), 2);
+  EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("SESSION_END_MAIN"); }), 1);
+  EXPECT_THAT(host.log().Lines(LogLevel::Warning), IsEmpty());
+}
+
 TEST_F(StartUp, AFailedServiceIsReportedAndTheRestStillStart) {
   const std::string saved = R"({"TutorialStep":3,"Gold":77})";
   test_support::WriteProfile(saved);
