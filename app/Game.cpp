@@ -15,6 +15,7 @@
 #include "hub/popups/YesNoController.h"
 #include "hub/scenes/Loading.h"
 #include "hub/scenes/LoadingScreen.h"
+#include "minigames/flappybird/FlappyBird.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Engine.h"
@@ -83,6 +84,7 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::Popups::YesNo, Scenes::Popups::YesNoController::Build);
   engine::SceneLoader::Register(C::Scenes::ClaimReward, Scenes::Popups::ClaimReward::Build);
   engine::SceneLoader::Register(C::Scenes::GachaMachine, Gacha::GachaMachine::Build);
+  engine::SceneLoader::Register(C::Scenes::MiniGames::FlappyBird, MiniGames::FlappyBird::FlappyBird::Build);
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 

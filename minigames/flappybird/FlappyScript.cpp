@@ -9,23 +9,24 @@
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
 #include "minigames/flappybird/FlappyTags.h"
+#include "minigames/frame/MiniGameInfo.h"
+#include "minigames/frame/SceneSteps.h"
+#include "minigames/frame/SecondChance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/settings/SettingsStore.h"
 #include "profile/ProfileService.h"
 #include "services/ads/IAdsService.h"
-#include "services/analytics/TrackingManager.h"
 
 namespace MiniGames::FlappyBird {
 
 using engine::GameObject;
 using engine::Input;
-using Utils::TrackingManager;
 
 namespace {
 
-constexpr const char* GameName = "flappy";
+const Frame::MiniGameInfo& Game() { return Frame::Info(Frame::GameId::FlappyBird); }
 
 void SetActive(const engine::Handle<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -202,7 +203,7 @@ void FlappyScript::StartGame() {
   CountdownText->OnFinished = {this, &FlappyScript::onFinishStartCountdown};
   CountdownText->Reset();
   GameStateManager::SetGameState(State::Intro);
-  TrackingManager::StartMiniGame(GameName);
+  Frame::SceneSteps::StartRunClock(Game());
 }
 
 void FlappyScript::onFinishStartCountdown() { finishCountdown(); }
@@ -216,7 +217,7 @@ void FlappyScript::finishCountdown() {
 
 void FlappyScript::Replay() {
   GameStateManager::SetGameState(State::PreIntro);
-  Qx::SceneManager::Scene(C::Scenes::MiniGames::FlappyBird, true);
+  Qx::SceneManager::Scene(Game().SceneName(), true);
 }
 
 void FlappyScript::AddFreeGift() { G::ProfileService()->AddSilver(1000); }
@@ -304,7 +305,7 @@ void FlappyScript::Continue() {
   // The start rotation's quaternion z, taken as degrees: 0 for a bird that starts level.
   applyTilt(std::sin(_originalRotation * engine::Deg2Rad / 2));
   GameStateManager::SetGameState(State::Continue);
-  TrackingManager::TrackOMCMiniGame(GameName, TrackingManager::GetDurationFromStartMiniGame(GameName));
+  Frame::SecondChance::ReportContinue(Game());
 }
 
 void FlappyScript::Skip() {

@@ -1,0 +1,107 @@
+#include "framework/scenes/ScreenBuilder.h"
+#include "framework/ui/WidgetBuilders.h"
+#include "minigames/flappybird/FlappyBird.h"
+#include "minigames/flappybird/FlappyWorld.h"
+
+namespace MiniGames::FlappyBird {
+
+using namespace engine;
+using UI::Palette::Ink;
+
+namespace {
+
+constexpr const char* TapPicture = "Images/FlappyBird/Tap";
+constexpr const char* GamePicture = "Images/Games/FlappyBird";
+constexpr const char* SilverPicture = "Images/Icons/SilverFish";
+constexpr const char* GoldPicture = "Images/Icons/GoldFish";
+
+GameObject& MakeLayer(GameObject& canvas, std::string name, bool shown) {
+  GameObject& layer = MakeRect(canvas, std::move(name), Placement::Fill());
+  layer.SetActive(shown);
+  return layer;
+}
+
+Image& MakePicture(GameObject& parent, std::string name, const Placement& placement, const char* path) {
+  Image& image = MakeImage(parent, std::move(name), placement, Sprite::Load(path));
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+constexpr Vec2 CounterSize{440, 110};
+
+// A rounded board with a fish and its count, the count's label returned.
+UI::XText& MakeCounter(GameObject& parent, std::string name, Vec2 position, Vec2 anchor, const char* fish,
+                       std::string value) {
+  GameObject& board = MakeImage(parent, std::move(name), Placement::At(position, CounterSize, anchor),
+                                Sprite::RoundedRect(40), UI::Palette::Paper.WithAlpha(0.9f))
+                          .gameObject();
+  const float height = CounterSize.y;
+  MakePicture(board, "Icon", Placement::At({height / 2 + 10, 0}, {height - 16, height - 16}, Align::Left), fish);
+  UI::XText& count = UI::MakeXText(board, "Count", Placement::Fill(), std::move(value), 52, Ink);
+  count._text->alignment = Align::Right;
+  count.transform().SetLocalPosition({-28, 0, 0});
+  return count;
+}
+
+}  // namespace
+
+void FlappyBird::Build() {
+  const auto [screen, canvas] = Qx::BuildScreen<FlappyBird>();
+  FlappyWorld world = BuildWorld();
+  FlappyScript& bird = world.bird;
+  screen.FlappyController = &bird;
+
+  // The balances, at the top: the banner is at the bottom while a run lasts.
+  UI::XText& silverTotal = MakeCounter(canvas, "CoinPanel", {-250, -95}, Align::TopRight, SilverPicture, "0");
+  GameObject& coins = *silverTotal.gameObject().parent();
+  screen.CoinPanel = &coins;
+  bird.boardSliverFish = &coins;
+  bird.TotalSilversOnBoard = {&silverTotal};
+  auto& silverText = silverTotal.gameObject().AddComponent<UI::XNumberLabel>();
+  silverText.Label = &silverTotal;
+  screen.SilverText = &silverText;
+  UI::XText& goldTotal =
+      MakeCounter(canvas, "Gold", {-250, -220}, Align::TopRight, GoldPicture, "x0");
+  bird.TotalGolds = {&goldTotal};
+
+  // The start menu.
+  GameObject& menu = MakeLayer(canvas, "PreIntroGUI", true);
+  bird.PreIntroGUI = &menu;
+  GameObject& card =
+      MakeImage(menu, "Card", Placement::At({0, 60}, {820, 900}), Sprite::RoundedRect(60), UI::Palette::Paper)
+          .gameObject();
+  MakePicture(card, "Logo", Placement::At({0, 230}, {320, 320}), GamePicture);
+  UI::MakeXText(card, "Title", Placement::At({0, 10}, {760, 130}), "Flying Kivo", 96, Ink);
+  bird.BestScoreTextIntro = &UI::MakeXText(card, "BestScore", Placement::At({0, -110}, {760, 80}), "", 54, Ink);
+  screen.PlayBt = &UI::MakeXButton(card, "PlayBt", Placement::At({0, -290}, {460, 150}), "Play");
+  screen.CloseBt = &UI::MakeXButton(menu, "CloseBt", Placement::At({170, -95}, {280, 110}, Align::TopLeft), "Close",
+                                    UI::Palette::Ink);
+
+  // Tap to start.
+  GameObject& tapLayer = MakeLayer(canvas, "IntroGUI", false);
+  bird.IntroGUI = &tapLayer;
+  UI::MakeXText(tapLayer, "Hint", Placement::At({0, 330}, {900, 120}), "Tap to fly", 88, Ink);
+  MakePicture(tapLayer, "Hand", Placement::At({0, -60}, {240, 240}), TapPicture);
+
+  // In play: the score and what it pays so far.
+  GameObject& info = MakeLayer(canvas, "InfoPanel", false);
+  bird.InfoPanel = &info;
+  bird.ScoreText = &UI::MakeXText(info, "Score", Placement::At({0, -330}, {600, 200}, Align::Top), "0", 170, Ink);
+  UI::XText& reward =
+      MakeCounter(info, "Reward", {250, -95}, Align::TopLeft, SilverPicture, "x0");
+  UI::XText& runGold =
+      MakeCounter(info, "RunGold", {250, -220}, Align::TopLeft, GoldPicture, "x0");
+  bird.Silvers = {&reward};
+  bird.Golds = {&runGold};
+
+  // The countdown digit, over the information panel.
+  GameObject& countdownLayer = MakeLayer(canvas, "ContinueUI", false);
+  bird.ContinueUI = &countdownLayer;
+  auto& countdown = countdownLayer.AddComponent<CountdownText>();
+  countdown.Text = &UI::MakeXText(countdownLayer, "Digit", Placement::At({0, 200}, {400, 340}), "", 300, Ink);
+  countdown.Text->gameObject().SetActive(false);
+  bird.CountdownText = &countdown;
+}
+
+}  // namespace MiniGames::FlappyBird
