@@ -7,6 +7,8 @@
 #include "app/DebugBuild.h"
 #include "framework/audio/AudioCatalog.h"
 #include "framework/startup/C.h"
+#include "hub/challenges/DailyChallengeCompleted.h"
+#include "hub/collection/MiniGameCollection.h"
 #include "hub/gacha/GachaMachine.h"
 #include "hub/popups/ClaimReward.h"
 #include "hub/popups/MessageBox.h"
@@ -85,6 +87,9 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::ClaimReward, Scenes::Popups::ClaimReward::Build);
   engine::SceneLoader::Register(C::Scenes::GachaMachine, Gacha::GachaMachine::Build);
   engine::SceneLoader::Register(C::Scenes::MiniGames::FlappyBird, MiniGames::FlappyBird::FlappyBird::Build);
+  engine::SceneLoader::Register(C::Scenes::MiniGameCollection, Scenes::MiniGameCollection::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::DailyChallengeCompleted,
+                                Scenes::Popups::DailyChallengeCompleted::Build);
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 

@@ -39,24 +39,46 @@ struct Case {
 TEST(ChallengeManagerTest, ProgressFollowsTheTypeOfTheCurrentChallenge) {
   const Case cases[] = {
       {"score adds up to its target",
-       1, 2, {{{.score = 350}, {35, 350, false}}, {{.score = 700}, {100, 1000, true}}}, {100, 1000, true}},
+       1,
+       2,
+       {{{.score = 350}, {35, 350, false}}, {{.score = 700}, {100, 1000, true}}},
+       {100, 1000, true}},
       {"the value completes where the floored percents fall short",
-       2, 5, {{{.score = 299}, {99, 299, false}}, {{.score = 1}, {99, 300, true}}}, {99, 300, true}},
+       2,
+       5,
+       {{{.score = 299}, {99, 299, false}}, {{.score = 1}, {99, 300, true}}},
+       {99, 300, true}},
       {"a preview leaves the profile alone, so the stored call adds the score once",
-       1, 2, {{{.score = 350, .forceSave = false}, {35, 350, false}}, {{.score = 350}, {35, 350, false}}},
+       1,
+       2,
+       {{{.score = 350, .forceSave = false}, {35, 350, false}}, {{.score = 350}, {35, 350, false}}},
        {35, 350, false}},
       {"five whole minutes are within a five-minute target",
-       3, 3, {{{.gameMode = 1, .seconds = 359}, {100, 1, true}}}, {100, 1, true}},
-      {"six whole minutes are not",
-       3, 3, {{{.gameMode = 1, .seconds = 360}, {0, 0, false}}}, {0, 0, false}},
+       3,
+       3,
+       {{{.gameMode = 1, .seconds = 359}, {100, 1, true}}},
+       {100, 1, true}},
+      {"six whole minutes are not", 3, 3, {{{.gameMode = 1, .seconds = 360}, {0, 0, false}}}, {0, 0, false}},
       {"a match in another game mode does not count",
-       3, 3, {{{.gameMode = 0, .seconds = 10}, {0, 0, false}}}, {0, 0, false}},
+       3,
+       3,
+       {{{.gameMode = 0, .seconds = 10}, {0, 0, false}}},
+       {0, 0, false}},
       {"a match that was not finished does not count",
-       5, 1, {{{.gameMode = 2, .isCompleteMatch = false}, {0, 0, false}}}, {0, 0, false}},
+       5,
+       1,
+       {{{.gameMode = 2, .isCompleteMatch = false}, {0, 0, false}}},
+       {0, 0, false}},
       {"a challenge that is not current is handed back unchanged",
-       1, 5, {{{.score = 5000}, {0, 0, false}}}, {0, 0, false}},
+       1,
+       5,
+       {{{.score = 5000}, {0, 0, false}}},
+       {0, 0, false}},
       {"a completed challenge is not changed again",
-       5, 1, {{{.gameMode = 2}, {100, 1, true}}, {{.gameMode = 0}, {100, 1, true}}}, {100, 1, true}},
+       5,
+       1,
+       {{{.gameMode = 2}, {100, 1, true}}, {{.gameMode = 0}, {100, 1, true}}},
+       {100, 1, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,14 +97,13 @@ TEST(ChallengeManagerTest, ProgressFollowsTheTypeOfTheCurrentChallenge) {
     const auto stored = ChallengeManager::findAvailableProfileChallenge(c.gameId);
     EXPECT_THAT((std::tuple{stored->CompletePercent, stored->CompleteValue, stored->IsCompleted}),
                 (std::tuple{c.stored.percent, c.stored.value, c.stored.completed}));
-    const int reported = static_cast<int>(std::ranges::count_if(test_support::AnalyticsEvents(), [](const auto& e) {
-      return e.starts_with("DAILY_LEVEL_PROGRESS");
-    }));
+    const int reported = static_cast<int>(std::ranges::count_if(
+        test_support::AnalyticsEvents(), [](const auto& e) { return e.starts_with("DAILY_LEVEL_PROGRESS"); }));
     EXPECT_EQ(reported, c.stored.completed ? 1 : 0);
     if (c.stored.completed) {
       EXPECT_THAT(test_support::AnalyticsEvents(),
-                  Contains("DAILY_LEVEL_PROGRESS(LEVEL:text=" + std::to_string(c.current) + ", GAME_NAME:text=" +
-                           ChallengeManager::getGameNameById(c.gameId) + ")"));
+                  Contains("DAILY_LEVEL_PROGRESS(LEVEL:text=" + std::to_string(c.current) +
+                           ", GAME_NAME:text=" + ChallengeManager::getGameNameById(c.gameId) + ")"));
     }
   }
 }

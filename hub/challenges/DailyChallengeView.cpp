@@ -1,0 +1,100 @@
+#include "hub/challenges/DailyChallengeView.h"
+
+#include "data/DataService.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/startup/G.h"
+#include "hub/challenges/GameIds.h"
+
+namespace UI::Playground {
+
+using namespace engine;
+
+int ChallengeProgressTarget(const Profile::ProfileData::DailyChallenge& entry,
+                            const Data::DailyChallenge::ChallengeDetail& detail) {
+  return entry.ChallengeType == static_cast<int>(Data::DailyChallenge::ChallengeType::SCORE)
+             ? static_cast<int>(detail.Target)
+             : 1;
+}
+
+void DailyChallengeView::OnCreateView() {
+  if (_isNeedRemoveEventListener) return;
+  _goGameBtn->OnClicked.Add({this, &DailyChallengeView::goGame});
+  _isNeedRemoveEventListener = true;
+}
+
+void DailyChallengeView::Init(Profile::ProfileService::ChallengePtr profileChallenge, bool needRefreshCoin) {
+  _profileChallenge = std::move(profileChallenge);
+  _needRefreshCoin = needRefreshCoin;
+  _challengeData = &G::DataService()->GetDailyChallengeById(_profileChallenge->Id);
+  _challengeDetailData =
+      &G::DataService()->GetChallengeDetailByGameId(_profileChallenge->Id, _profileChallenge->GameId);
+  if (_fishPanel && needRefreshCoin) _fishPanel->RefreshData();
+  updateView();
+}
+
+void DailyChallengeView::updateView() {
+  const auto& entry = *_profileChallenge;
+  _challengeNameText->SetValue(_challengeData->Name);
+  _rewardFishText->SetValue("x" + std::to_string(_challengeData->RewardFish));
+  _challengeDetailNameText->SetValue(_challengeDetailData->Name);
+  _progressBar->Init(entry.CompleteValue, ChallengeProgressTarget(entry, *_challengeDetailData));
+  _icon->SetImagePath(_challengeDetailData->IconPath);
+  for (const auto& highlight : _highlightObjects) highlight->SetActive(entry.IsCompleted);
+  if (_fishPanel && _needRefreshCoin) _fishPanel->RefreshData();
+
+  const bool done = G::ProfileService()->CurrentDailyChallengeId() >= _challengeData->Id && entry.IsCompleted &&
+                    entry.IsReceivedReward;
+  for (const auto& object : _uncompleteObjects) object->SetActive(!done);
+  for (const auto& object : _completeObjects) object->SetActive(done);
+}
+
+void DailyChallengeView::OnFocus() {
+  gameObject().SetActive(true);
+  if (!_profileChallenge || !_profileChallenge->IsCompleted || _profileChallenge->IsReceivedReward) return;
+
+  // Marked first, so that the focus the streak's rebuild brings pays nothing again.
+  _profileChallenge->IsReceivedReward = true;
+  auto& profile = *G::ProfileService();
+  profile.UpdateDailyChallenge(_profileChallenge);
+  // The day's bonus is due from this moment: the coin below may never land if the player leaves the page.
+  const auto& challenges = profile.CurrentDailyChallenges();
+  if (!challenges.empty() && challenges.back()->IsCompleted && challenges.back()->IsReceivedReward) {
+    profile.SetNeedShowDailyChallengeCompleted(true);
+  }
+  StartCoroutine(showCollectSilverEffect(CoinDelay));
+}
+
+void DailyChallengeView::OnLoseFocus() { gameObject().SetActive(false); }
+
+void DailyChallengeView::OnHiddenView() { _goGameBtn->RemoveAllListeners(); }
+
+void DailyChallengeView::HighlightForTutorial() {
+  for (const auto& highlight : _highlightObjects) highlight->SetActive(true);
+}
+
+void DailyChallengeView::goGame(XButton&) {
+  G::ProfileService()->AddMiniGamePlayCount();
+  Qx::SceneManager::Scene(Gameplay::GameSceneById(_profileChallenge->GameId), true);
+}
+
+Task DailyChallengeView::showCollectSilverEffect(float delayInSeconds) {
+  co_await WaitForSeconds(PayDelay);
+  G::ProfileService()->AddSilver(_challengeData->RewardFish);
+  co_await WaitForSeconds(delayInSeconds);
+  // A scene without effects has no coin to wait for.
+  hideHighlightEffect();
+  co_await EndOfFrame();
+}
+
+void DailyChallengeView::hideHighlightEffect() {
+  for (const auto& highlight : _highlightObjects) highlight->SetActive(false);
+  for (const auto& object : _uncompleteObjects) object->SetActive(false);
+  for (const auto& object : _completeObjects) object->SetActive(true);
+  if (_fishPanel) {
+    const int reward = _challengeData->RewardFish;
+    _fishPanel->IncreaseSilverFish(reward, G::ProfileService()->Silver() - reward);
+  }
+  OnUpdateChallenge();
+}
+
+}  // namespace UI::Playground
