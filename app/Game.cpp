@@ -18,6 +18,7 @@
 #include "hub/scenes/Loading.h"
 #include "hub/scenes/LoadingScreen.h"
 #include "minigames/flappybird/FlappyBird.h"
+#include "minigames/sudoku/Sudoku.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Engine.h"
@@ -90,6 +91,7 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::MiniGameCollection, Scenes::MiniGameCollection::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::DailyChallengeCompleted,
                                 Scenes::Popups::DailyChallengeCompleted::Build);
+  engine::SceneLoader::Register(C::Scenes::MiniGames::Sudoku, MiniGames::Sudoku::Sudoku::Build);
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 

@@ -94,6 +94,9 @@ SOUNDS = {
     "sudoku_tap_empty_box": (0.25, marimba(0, 4, seconds=0.1)),
     "sudoku_tap_number": (0.3, marimba(0, 14, seconds=0.18)),
     "sudoku_tap_wrong": (0.4, run(reed, [-2, -6], 0.11, seconds=0.2)),
+    # A pencil set down on paper, and lifted off it.
+    "Sudoku/pencil_on": (0.3, noise(0, 3200, 0.06, 0.8) + glide(0.01, 520, 700, 0.08, 0.6)),
+    "Sudoku/pencil_off": (0.3, noise(0, 2400, 0.05, 0.6) + glide(0.01, 700, 480, 0.08, 0.6)),
     "bouncing_out_of_ring": (0.45, glide(0, 700, 150, 0.5)),
     "blast_touch_block": (0.3, glide(0, 380, 640, 0.09)),
     "blast_release_block": (0.3, glide(0, 560, 320, 0.12)),

@@ -7,7 +7,7 @@
 namespace MiniGames::Sudoku {
 namespace {
 
-TEST(DataGame, WritesTheStoredFormAndReadsMembersByName) {
+TEST(SudokuDataGame, WritesTheStoredFormAndReadsMembersByName) {
   EXPECT_EQ(DataGame{}.ToJson(), R"({"blocks":[]})");
   const DataGame two{{{0, true, 7, "000000000"}, {4, false, 4, "010000001"}}};
   const std::string text =
@@ -20,7 +20,7 @@ TEST(DataGame, WritesTheStoredFormAndReadsMembersByName) {
             (std::vector<DataBlock>{{2, true, 5, "000000000"}}));
 }
 
-TEST(DataGame, DamagedTextFailsOrIsNotAFullGrid) {
+TEST(SudokuDataGame, DamagedTextFailsOrIsNotAFullGrid) {
   for (const char* text : {"", "{", "[]", R"({"blocks":{}})", R"({"blocks":[1]})", R"({"blocks":[{"num":"x"}]})"}) {
     EXPECT_THROW(DataGame::FromJson(text), engine::FormatError) << text;
   }

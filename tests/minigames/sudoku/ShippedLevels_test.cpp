@@ -67,7 +67,7 @@ bool IsValidAnswerGrid(const DataGame& game) {
   return true;
 }
 
-TEST(ShippedLevels, FiftyAModeInTheStoredFormWithOneSolutionEach) {
+TEST(SudokuShippedLevels, FiftyAModeInTheStoredFormWithOneSolutionEach) {
   engine::HeadlessHost host;
   for (const char* mode : Modes) {
     for (int level = 0; level <= LevelsPerMode; ++level) {
@@ -103,7 +103,7 @@ TEST(ShippedLevels, FiftyAModeInTheStoredFormWithOneSolutionEach) {
   }
 }
 
-TEST(ShippedLevels, TheSolutionCounterSeesASecondSolution) {
+TEST(SudokuShippedLevels, TheSolutionCounterSeesASecondSolution) {
   // An empty grid has very many solutions; the count stops at the limit.
   EXPECT_EQ(SolutionCounter({}).Count(2), 2);
 }
