@@ -22,7 +22,8 @@ namespace engine {
 //   90 drag-from Cat 0 -200 0.5   down on it, moved 200 pixels up over half a second, up
 //   100 wait-for Home 600    the script's clock stops until "Home" can be hit, for 600 frames at most
 //   # a comment
-// A target is the rest of the line up to the numbers after it, so it may hold spaces.
+// A target is the rest of the line up to the numbers after it, so it may hold spaces. What it names is up to the
+// finder; the game's is UiProbe::Find.
 class InputScript {
  public:
   // Where a tap on a target goes, in screen pixels from the bottom left; empty while nothing of that name can be hit.

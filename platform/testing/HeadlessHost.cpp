@@ -81,6 +81,10 @@ bool HeadlessHost::TapOn(std::string_view target) {
   return element.has_value();
 }
 
+bool HeadlessHost::WaitFor(std::string_view target, int maxFrames) {
+  return StepUntil([target] { return UiProbe::Find(target).has_value(); }, maxFrames);
+}
+
 void HeadlessHost::Press(Key key) {
   Input::Push(KeyInput{key, true});
   Input::Push(KeyInput{key, false});

@@ -36,6 +36,8 @@ class HeadlessHost {
   // Taps the middle of the first element that a pointer could hit named or showing `target` (UiProbe::Find).
   // False, without a step, when there is none.
   bool TapOn(std::string_view target);
+  // Steps until such an element can be hit; false when it still cannot after `maxFrames`.
+  bool WaitFor(std::string_view target, int maxFrames = 600);
 
   // Quits and starts a new engine on the same data folder, at the same local time.
   void Restart();

@@ -101,9 +101,17 @@ std::vector<UiElement> UiProbe::Elements() {
 }
 
 std::optional<UiElement> UiProbe::Find(std::string_view target) {
-  for (const DrawList::Item& item : DrawList::Snapshot()) {
+  const std::vector<DrawList::Item> items = DrawList::Snapshot();
+  for (const DrawList::Item& item : items) {
     const auto* text = dynamic_cast<const Text*>(item.node);
     if (item.node->gameObject().name() != target && !(text && text->text == target)) continue;
+    if (auto element = Describe(item, true); element && element->hit) return element;
+  }
+  // An object that draws nothing itself, such as a screen's root, is reached through what it holds.
+  for (const DrawList::Item& item : items) {
+    const GameObject* above = item.node->gameObject().parent();
+    while (above && above->name() != target) above = above->parent();
+    if (!above) continue;
     if (auto element = Describe(item, true); element && element->hit) return element;
   }
   return std::nullopt;

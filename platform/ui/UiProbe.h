@@ -27,7 +27,8 @@ class UiProbe {
   // Every active element that is drawn or can be hit, in drawing order (back to front).
   static std::vector<UiElement> Elements();
   // The first element in drawing order that a pointer could hit whose object is named `target` or whose text, as
-  // shown, is `target`. Case-sensitive.
+  // shown, is `target`; failing that, the first such element inside an object of that name (a screen's root is
+  // named after the screen). Case-sensitive.
   static std::optional<UiElement> Find(std::string_view target);
 };
 

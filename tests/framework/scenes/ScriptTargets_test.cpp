@@ -38,19 +38,22 @@ TEST(ScriptTargets, APopupsShieldHidesTheScreenBelowFromTaps) {
   SceneManager::Scene("Home", true);
   host.Step();
   EXPECT_FALSE(UiProbe::Find("Start")) << "behind the fade's shield";
-  ASSERT_TRUE(host.StepUntil([] { return UiProbe::Find("Start").has_value(); }));
+  ASSERT_TRUE(host.WaitFor("Start"));
   ASSERT_TRUE(host.TapOn("Start"));
   EXPECT_EQ(plays, 1);
 
   SceneManager::Popup("Box", false);
-  host.Advance(1);
+  ASSERT_TRUE(host.WaitFor("Box")) << "a screen is found by its name";
   EXPECT_THAT(SceneManager::OpenScreens(), ElementsAre("Home", "Box"));
+  EXPECT_FALSE(UiProbe::Find("Home"));
   EXPECT_FALSE(UiProbe::Find("Play"));
   EXPECT_FALSE(host.TapOn("Start"));
   ASSERT_TRUE(host.TapOn("Close"));
   host.Advance(1);
 
   EXPECT_THAT(SceneManager::OpenScreens(), ElementsAre("Home"));
+  EXPECT_FALSE(UiProbe::Find("Box"));
+  EXPECT_TRUE(UiProbe::Find("Home"));
   EXPECT_TRUE(host.TapOn("Play"));
   EXPECT_EQ(plays, 2);
   EXPECT_EQ(closes, 1);

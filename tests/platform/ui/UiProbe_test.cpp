@@ -5,6 +5,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/HeadlessHost.h"
 #include "platform/ui/Builders.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/UiProbe.h"
 
@@ -53,6 +54,13 @@ TEST_F(Probe, DoesNotFindWhatAPointerCannotReach) {
   EXPECT_FALSE(UiProbe::Find("Locked")) << "not interactable";
   locked.interactable = true;
   EXPECT_TRUE(UiProbe::Find("Locked"));
+  CanvasGroup& group = locked.gameObject().AddComponent<CanvasGroup>();
+  for (const auto& [interactable, blocks] : {std::pair{false, true}, {true, false}}) {
+    group.interactable = interactable;
+    group.blocksRaycasts = blocks;
+    host.Step();
+    EXPECT_FALSE(UiProbe::Find("Locked")) << interactable << blocks;
+  }
 
   // A popup's shield over the screen, with the popup's own button on it.
   GameObject& popup = MakeCanvas(nullptr, "Popup", 10).gameObject();
