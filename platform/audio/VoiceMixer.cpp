@@ -75,7 +75,7 @@ float VoiceMixer::VolumeOf(const Voice& voice) const {
 
 void VoiceMixer::RefreshHolds() {
   for (Voice& voice : voices_) {
-    const bool held = voice.paused || Engine::Get().isPaused();
+    const bool held = voice.paused || Engine::Get().isPaused() || Engine::Get().isCovered();
     if (std::exchange(voice.held, held) != held) backend_->SetPaused(voice.id, held);
   }
 }

@@ -48,9 +48,19 @@ void Engine::Frame(Ticks realDelta) {
   World& world = World::Get();
   TaskScheduler& tasks = Shared<TaskScheduler>();
 
-  Time::BeginFrame(realDelta);
+  Time::BeginFrame(realDelta, !covered_);
   mainThreadQueue_->Drain();
   On(Phase::Input).Raise();
+  // Decided after the input, so that the frame in which the player closes the overlay is the game's again.
+  if (covered_) {
+    On(Phase::Overlay).Raise();
+    On(Phase::Layout).Raise();
+    On(Phase::Render).Raise();
+    On(Phase::Audio).Raise();
+    world.DestroyDoomed();
+    world.Sweep();
+    return;
+  }
   On(Phase::Pointer).Raise();
   while (Time::BeginFixedStep()) {
     world.FixedUpdate();
@@ -62,6 +72,7 @@ void Engine::Frame(Ticks realDelta) {
   On(Phase::Animation).Raise();
   On(Phase::Tweens).Raise();
   world.LateUpdate();
+  On(Phase::Overlay).Raise();
   On(Phase::Layout).Raise();
   On(Phase::Render).Raise();
   On(Phase::Audio).Raise();
@@ -73,9 +84,22 @@ void Engine::Frame(Ticks realDelta) {
 }
 
 void Engine::SetPaused(bool paused) {
-  if (std::exchange(paused_, paused) == paused) return;
-  World::Get().NotifyPause(paused);
-  if (paused) settings_->Save();
+  const bool was = paused_ || covered_;
+  paused_ = paused;
+  OnPauseChanged(was);
+}
+
+void Engine::SetCovered(bool covered) {
+  const bool was = paused_ || covered_;
+  covered_ = covered;
+  OnPauseChanged(was);
+}
+
+void Engine::OnPauseChanged(bool wasPaused) {
+  const bool isPaused = paused_ || covered_;
+  if (isPaused == wasPaused) return;
+  World::Get().NotifyPause(isPaused);
+  if (isPaused) settings_->Save();
 }
 
 void Engine::Quit() {

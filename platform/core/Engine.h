@@ -21,7 +21,8 @@ struct EngineOptions {
 };
 
 // Where the engine's other modules take their turn in a frame (see Engine::Frame).
-enum class Phase { Input, Pointer, Physics, Animation, Tweens, Layout, Render, Audio, SceneLoads, Count };
+// Overlay runs also while the game is covered (see SetCovered); the others do not.
+enum class Phase { Input, Pointer, Physics, Animation, Tweens, Overlay, Layout, Render, Audio, SceneLoads, Count };
 
 // The frame loop. One engine runs at a time; whoever owns it (a window, a test) feeds it time.
 class Engine {
@@ -39,6 +40,12 @@ class Engine {
   // Going to the background and quitting tell the components and then save the settings store.
   void SetPaused(bool paused);
   bool isPaused() const { return paused_; }
+  // A full-screen view of the system (an advert) lies over the game, as another application would on a phone:
+  // the components hear the application pause as for the background, and frames run only the input, the Overlay
+  // phase, layout, drawing and sound. Game time, components, tasks, tweens, physics and scene loads stand still
+  // until it is lifted; real time goes on.
+  void SetCovered(bool covered);
+  bool isCovered() const { return covered_; }
   void Quit();
 
   // A module hooks itself in when it is first used, typically from the constructor of its Shared state.
@@ -58,7 +65,10 @@ class Engine {
   std::unique_ptr<SettingsStore> settings_;
   std::shared_ptr<MainThreadQueue> mainThreadQueue_;
   std::array<Event<>, static_cast<std::size_t>(Phase::Count)> phases_;
+  void OnPauseChanged(bool wasPaused);
+
   bool paused_ = false;
+  bool covered_ = false;
   bool hasQuit_ = false;
 };
 

@@ -40,11 +40,12 @@ float Time::timeScale() { return State().scale; }
 void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
 void Time::MarkLevelLoad() { State().levelLoad = State().game; }
 
-void Time::BeginFrame(Ticks realDelta) {
+void Time::BeginFrame(Ticks realDelta, bool gameClockRuns) {
   TimeState& s = State();
   ++s.frame;
   s.realDelta = realDelta;
-  s.gameDelta = Ticks(std::llround(static_cast<double>(std::min(realDelta, MaxFrame).count()) * s.scale));
+  const double scale = gameClockRuns ? s.scale : 0;
+  s.gameDelta = Ticks(std::llround(static_cast<double>(std::min(realDelta, MaxFrame).count()) * scale));
   s.real += s.realDelta;
   s.game += s.gameDelta;
 }

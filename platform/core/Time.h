@@ -38,7 +38,7 @@ class Time {
  private:
   friend class Engine;
   friend class SceneLoader;
-  static void BeginFrame(Ticks realDelta);
+  static void BeginFrame(Ticks realDelta, bool gameClockRuns = true);
   static bool BeginFixedStep();
   static void MarkLevelLoad();
 };

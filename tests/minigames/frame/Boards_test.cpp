@@ -4,6 +4,7 @@
 
 #include "hub/effects/EffectAddCoinFreeFish.h"
 #include "minigames/frame/ResultBoard.h"
+#include "minigames/frame/RewardedVideo.h"
 #include "minigames/frame/SecondChancePanel.h"
 #include "platform/render/SoftwareDisplay.h"
 #include "platform/sdk/ads/view/AdLayer.h"
@@ -153,6 +154,30 @@ TEST_F(Boards, FreeFishPaysOnceCountsTheBalanceAndFloatsItsLabel) {
   EXPECT_TRUE(board.FreeCoinBt->interactable);
   EXPECT_EQ(services.profile.Silver(), 1000 + amount);
   EXPECT_FALSE(Utils::AdsRewardHelper::Instance()->OnWatchAdsFailed);
+}
+
+TEST_F(Boards, ASecondChanceVideoStopsTheGameUntilItClosesAndPaysInTheFrameAfter) {
+  auto& panel = SecondChancePanel::Make(canvas, 10);
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  panel.OpenWithVideo("Score 3", "Best Score 9");
+  panel.ProgressBar->StartCountdown();
+  host.Advance(2);
+  int paid = 0, failed = 0;
+  ASSERT_TRUE(RewardedVideo::Watch(panel, Placement(PlacementAction::SecondChanceVideo, Info(GameId::FlappyBird)),
+                                   {&panel, [&paid] { ++paid; }}, {&panel, [&failed] { ++failed; }}));
+  const float left = panel.ProgressBar->TimeLeft();  // left running: only the advert may stop it
+  EXPECT_TRUE(host.engine().isCovered());
+  host.Advance(8);
+  EXPECT_EQ(panel.ProgressBar->TimeLeft(), left);
+  EXPECT_EQ(paid, 0);
+
+  ASSERT_TRUE(AdsTestKit::WatchVideo(host));
+  EXPECT_FALSE(host.engine().isCovered());
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(Utils::TrackingManager::RewardedAdAction(), "watchads_omc_flappy");
+  host.Advance(1);
+  EXPECT_LT(panel.ProgressBar->TimeLeft(), left - 0.9f);
 }
 
 }  // namespace

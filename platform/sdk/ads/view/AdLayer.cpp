@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Shared.h"
 #include "platform/sdk/ads/view/AdDrawing.h"
@@ -12,6 +13,11 @@ using Action = PointerInput::Action;
 
 AdLayer::AdLayer() {
   Input::SetFilter([this](const InputEvent& event) { return Take(event); });
+  Engine::Get().On(Phase::Overlay).Add([this] { Tick(); });
+}
+
+void AdLayer::Tick() {
+  if (fullScreen_) fullScreen_->Tick();
 }
 
 AdLayer& AdLayer::Get() { return Shared<AdLayer>(); }
@@ -42,17 +48,20 @@ void AdLayer::OpenNext() {
   fullScreen_ = &CreateAdCanvas("AdFullScreen", FullScreenOrder)
                      .AddComponent<FullScreenPanel>(show, Delegate<>(this, &AdLayer::OnFullScreenClosed));
   press_ = {};
-  // The game will not see these fingers lift.
-  for (const Touch& touch : Input::touches()) {
-    const bool isDown = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
-    if (isDown) Input::Push(PointerInput{Action::Cancel, touch.position, touch.id});
-  }
+  // As on a phone, where the advert is another application's screen over the game.
+  Engine::Get().SetCovered(true);
   show.opened();
 }
 
 void AdLayer::OnFullScreenClosed() {
   fullScreen_ = nullptr;
-  OpenNext();
+  if (!waiting_.empty()) return OpenNext();
+  Engine::Get().SetCovered(false);
+  // The game will not see the fingers it had down lift, so it hears them cancelled as it wakes.
+  for (const Touch& touch : Input::touches()) {
+    const bool isDown = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+    if (isDown) Input::Push(PointerInput{Action::Cancel, touch.position, touch.id});
+  }
 }
 
 bool AdLayer::Take(const InputEvent& event) {

@@ -27,6 +27,7 @@ class AdLayer {
  private:
   void OpenNext();
   void OnFullScreenClosed();
+  void Tick();
   bool Take(const InputEvent& event);
   bool TakePointer(const PointerInput& pointer);
   bool TakeKey(const KeyInput& key);

@@ -74,7 +74,7 @@ void FullScreenPanel::Close() {
   closed_();
 }
 
-void FullScreenPanel::Update() {
+void FullScreenPanel::Tick() {
   if (!show_.videoLength || rewardEarned_ || Engine::Get().isPaused()) return;
   // Capped, because the long frame after a stay in the background is not time spent watching.
   watched_ += std::min(Time::Delta(Clock::Real), Time::MaxFrame);

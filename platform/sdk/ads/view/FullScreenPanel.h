@@ -31,10 +31,11 @@ class FullScreenPanel final : public AdPanel {
 
   void Tap(Vec2 down, Vec2 up) override;
   void Close();
+  // Every frame, also while the game stands still behind it.
+  void Tick();
 
  protected:
   void Awake() override;
-  void Update() override;
 
  private:
   void DrawCloseButton();

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/anim/Tweens.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Task.h"
 #include "platform/render/SoftwareDisplay.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sdk/ads/BannerView.h"
@@ -133,6 +135,53 @@ TEST_F(AdsSdk, AVideoPaysOnceForRealTimeWatchedAndOutlivesSceneLoads) {
   host.Tap(Overlay()->closeButtonRect().center());
   host.Step();
   EXPECT_THAT(heard, ElementsAre("opening", "rewarded", "leaving", "closed"));
+}
+
+// What a game does that must stand still behind a full-screen advert.
+struct GameClock : Component {
+  int updates = 0, taskSteps = 0;
+  std::vector<bool> pauses;
+  float tweened = 0;
+
+  void Update() override { ++updates; }
+  void OnApplicationPause(bool isPaused) override { pauses.push_back(isPaused); }
+  Task Count() {
+    for (;;) {
+      co_await WaitForSecondsRealtime(0.1f);
+      ++taskSteps;
+    }
+  }
+};
+
+TEST_F(AdsSdk, AFullScreenAdvertStopsTheGameAsAnotherApplicationWouldAndItsCloseResumesIt) {
+  auto& clock = GameObject::Create("clock").AddComponent<GameClock>();
+  clock.StartCoroutine(clock.Count());
+  Tweens::To(
+      clock, [&clock] { return clock.tweened; }, [&clock](float value) { clock.tweened = value; }, 10.0f, 10)
+      .SetClock(Clock::Real)
+      .SetEase(Ease::Linear);
+  LoadBoth();
+  const int updates = clock.updates, taskSteps = clock.taskSteps;
+  const float gameTime = Time::time(), tweened = clock.tweened;
+  video.Show();
+  EXPECT_TRUE(host.engine().isCovered());
+  EXPECT_THAT(clock.pauses, ElementsAre(true));
+
+  host.Advance(6);
+  EXPECT_EQ(clock.updates, updates);
+  EXPECT_EQ(clock.taskSteps, taskSteps);
+  EXPECT_EQ(clock.tweened, tweened);
+  EXPECT_EQ(Time::time(), gameTime);
+  EXPECT_TRUE(Overlay()->isRewardEarned());  // the advert alone went on
+  EXPECT_THAT(heard, ElementsAre("opening", "rewarded"));
+
+  host.Tap(Overlay()->closeButtonRect().center());
+  EXPECT_FALSE(host.engine().isCovered());
+  EXPECT_THAT(clock.pauses, ElementsAre(true, false));
+  host.Advance(1);
+  EXPECT_GT(clock.updates, updates + 50);
+  EXPECT_GT(clock.taskSteps, taskSteps);
+  EXPECT_GT(Time::time(), gameTime + 0.9f);
 }
 
 TEST_F(AdsSdk, TheOverlayTakesThePointerAwayFromTheGame) {
