@@ -18,7 +18,7 @@ DailyChallengeProcess& DailyChallengeProcess::Make(GameObject& parent, Vec2 posi
   box._boardSuccess =
       &MakeImage(root, "BoardSuccess", Placement::Fill(), Sprite::RoundedRect(36), Color::Hex(0xBFE8B0)).gameObject();
   box._boardSuccess->SetActive(false);
-  MakeText(root, "Title", Placement::At({40, -40}, {400, 56}, Align::TopLeft), "Daily challenge", 38, Palette::Ink)
+  MakeText(root, "Title", Placement::At({240, -40}, {400, 56}, Align::TopLeft), "Daily challenge", 38, Palette::Ink)
       .alignment = Align::Left;
   MakeXImage(root, "RewardIcon", Placement::At({-170, -40}, {60, 60}, Align::TopRight), "Images/Icons/SilverFish");
   box._rewardFishText = &MakeXText(root, "RewardFish", Placement::At({-70, -40}, {120, 56}, Align::TopRight), "", 40);

@@ -4,6 +4,7 @@
 
 #include "framework/startup/G.h"
 #include "framework/ui/WidgetBuilders.h"
+#include "hub/challenges/ChallengeManager.h"
 #include "hub/effects/EffectAddCoinFreeFish.h"
 #include "hub/effects/EffectTemplates.h"
 #include "minigames/frame/FrameWidgets.h"
@@ -28,7 +29,7 @@ ResultBoard& ResultBoard::Make(GameObject& canvas, const MiniGameInfo& game, con
   auto& board = root.AddComponent<ResultBoard>();
   board.Game = &game;
   Widgets::MakeVeil(root);
-  GameObject& panel = Widgets::MakePanel(root, "DeathGUI", {0, 60}, PanelSize);
+  GameObject& panel = Widgets::MakePanel(root, "DeathGUI", {0, 80}, PanelSize);
   board.DeathGUI = &panel;
 
   board.NormalLogo = Sprite::Load("Images/MiniGames/GameOver");
@@ -59,7 +60,8 @@ ResultBoard& ResultBoard::Make(GameObject& canvas, const MiniGameInfo& game, con
                                          "Images/MiniGames/Replay", Widgets::Go, options.ClickSound);
   board.CloseBt = &Widgets::MakeControl(panel, "CloseBt", Placement::At({190, -460}, {340, 130}), "Home",
                                         "Images/MiniGames/Home", Widgets::Quiet, options.ClickSound);
-  board.dailyChallengeGO = &MakeRect(root, "dailyChallengeGO", Placement::At({0, -700}, {900, 200}));
+  board.dailyChallengeGO = &UI::DailyChallengeProcess::Make(root, {0, -680});
+  board.dailyChallengeGO->gameObject().SetName("dailyChallengeGO");
 
   board.SilverCount->OnShow = {&board,
                                [&board](int value) { board.SilverGameOver->SetValue("x" + std::to_string(value)); }};
@@ -77,6 +79,7 @@ void ResultBoard::Open(const std::string& score, const std::string& best, bool i
   ShowBalance(G::ProfileService()->Silver());
   ShowDoublers();
   RefreshOffers();
+  ShowChallenge();
   gameObject().SetActive(true);
 
   Transform& panel = DeathGUI->transform();
@@ -99,6 +102,11 @@ void ResultBoard::RefreshOffers() {
   DoubleCoinBt->gameObject().SetActive(hasDoubler);
   DoubleCoinBt->interactable = hasDoubler;
   FreeCoinBt->interactable = G::AdsService()->IsRewardedAdLoaded();
+}
+
+void ResultBoard::ShowChallenge() {
+  dailyChallengeGO->gameObject().SetActive(true);
+  dailyChallengeGO->Init(Gameplay::Controllers::ChallengeManager::findAvailableProfileChallenge(Game->id()));
 }
 
 void ResultBoard::ShowBalance(int silver) { TotalSilversOnBoard->SetValue(std::to_string(silver)); }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "framework/ui/XText.h"
+#include "hub/challenges/DailyChallengeProcess.h"
 #include "minigames/frame/CountUp.h"
 #include "minigames/frame/MiniGameInfo.h"
 #include "platform/core/Component.h"
@@ -36,15 +37,18 @@ class ResultBoard : public engine::Component {
   engine::Handle<CountUp> BalanceCount;
   engine::Handle<UI::XText> TotalDoubleCoinGameOver;
   engine::Handle<engine::Button> DoubleCoinBt, FreeCoinBt, ReplayBt, CloseBt;
-  engine::Handle<engine::GameObject> dailyChallengeGO;
+  engine::Handle<UI::DailyChallengeProcess> dailyChallengeGO;
 
-  // Shows the board at once with its texts, the logo, the balance, the doublers owned and the offers; the panel
-  // then pops in after `leadDelay` seconds. The silver is counted by CountSilver.
+  // Shows the board at once with its texts, the logo, the balance, the doublers owned, the offers and the
+  // challenge; the panel then pops in after `leadDelay` seconds. The silver is counted by CountSilver.
   void Open(const std::string& score, const std::string& best, bool isRecord, float leadDelay = 0);
   // The run's paid silver, counted from what the label shows. Nothing counts for 0.
   void CountSilver(int silver, float delay = 1, engine::Clock clock = engine::Clock::Real);
   // The double control shown and usable with a doubler owned; the free-fish control usable with a video loaded.
   void RefreshOffers();
+  // The challenge box with the game's entry of the day (findAvailableProfileChallenge); it hides itself when that
+  // is not the current challenge.
+  void ShowChallenge();
   void ShowBalance(int silver);
   void ShowDoublers();
 

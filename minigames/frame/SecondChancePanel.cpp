@@ -54,7 +54,8 @@ SecondChancePanel& SecondChancePanel::Make(GameObject& canvas, float panelSecond
                                                   "Images/MiniGames/Video", Widgets::Video, options.ClickSound);
   panel.SkipBtn = &Widgets::MakeControl(paper, "SkipBtn", Placement::At({0, -460}, {420, 100}), "No, thanks",
                                         "Images/MiniGames/Skip", Widgets::Quiet, options.ClickSound);
-  panel.dailyChallenge = &MakeRect(root, "dailyChallenge", Placement::At({0, -640}, {900, 200}));
+  panel.dailyChallenge = &UI::DailyChallengeProcess::Make(root, {0, -640});
+  panel.dailyChallenge->gameObject().SetName("dailyChallenge");
   root.SetActive(false);
   return panel;
 }
@@ -67,6 +68,11 @@ void SecondChancePanel::OpenWithLife(int extraLife, const std::string& score, co
 void SecondChancePanel::OpenWithVideo(const std::string& score, const std::string& best) { open(false, score, best); }
 
 void SecondChancePanel::Close() { gameObject().SetActive(false); }
+
+void SecondChancePanel::ShowChallenge(const Profile::ProfileService::ChallengePtr& challenge) {
+  dailyChallenge->gameObject().SetActive(true);
+  dailyChallenge->Init(challenge);
+}
 
 void SecondChancePanel::open(bool withLife, const std::string& score, const std::string& best) {
   boardExtralife->SetActive(withLife);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "framework/ui/XText.h"
+#include "hub/challenges/DailyChallengeProcess.h"
 #include "minigames/frame/CircularProgressBar.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
@@ -33,13 +34,15 @@ class SecondChancePanel : public engine::Component {
   engine::Handle<engine::GameObject> boardExtralife;
   engine::Handle<UI::XText> lbExtraLife;
   engine::Handle<engine::Button> ButtonUseExtraLifeOMC, ButtonVideoAdsOMC, SkipBtn;
-  // Where the game's daily-challenge view goes, under the panel.
-  engine::Handle<engine::GameObject> dailyChallenge;
+  // The day's challenge on this game, under the panel.
+  engine::Handle<UI::DailyChallengeProcess> dailyChallenge;
 
   // Shows the panel in one of its two forms, with its texts. The ring is the game's to start.
   void OpenWithLife(int extraLife, const std::string& score, const std::string& best);
   void OpenWithVideo(const std::string& score, const std::string& best);
   void Close();
+  // The challenge box with this preview (or entry); it hides itself when it is not the day's current challenge.
+  void ShowChallenge(const Profile::ProfileService::ChallengePtr& challenge);
   bool IsOpen() const { return gameObject().activeSelf(); }
 
   // Where the title stands in the two forms, in the panel's units.

@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
+#include "hub/challenges/ChallengeManager.h"
 #include "hub/effects/EffectAddCoinFreeFish.h"
 #include "minigames/frame/ResultBoard.h"
 #include "minigames/frame/RewardedVideo.h"
 #include "minigames/frame/SecondChancePanel.h"
-#include "platform/render/SoftwareDisplay.h"
 #include "platform/sdk/ads/view/AdLayer.h"
 #include "platform/ui/Builders.h"
 #include "services/analytics/TrackingManager.h"
+#include "tests/support/DailyChallenges.h"
 #include "tests/support/MiniGameFrame.h"
+#include "tests/support/Shot.h"
 
 namespace MiniGames::Frame {
 namespace {
@@ -20,7 +20,10 @@ using testing::ElementsAre;
 
 struct Boards : testing::Test {
   HeadlessHost host;
-  test_support::MiniGameServices services{host, R"({"TutorialStep":3,"Silver":1000,"DoubleCoin":2,"ExtraLife":1})"};
+  test_support::MiniGameServices services = [this] {
+    test_support::UseFixedChallengeTable();
+    return test_support::MiniGameServices{host, R"({"TutorialStep":3,"Silver":1000,"DoubleCoin":2,"ExtraLife":1})"};
+  }();
   EventSystem& events = MakeEventSystem();
   GameObject& canvas = MakeCanvas(nullptr, "Canvas").gameObject();
   Button& underneath = MakeButton(canvas, "Underneath", Placement::Fill(), Sprite::Square(), Color::Hex(0x9FD8F0));
@@ -31,12 +34,6 @@ struct Boards : testing::Test {
   }
 
   void TapOn(const Component& element) { host.Tap(Canvas::LocalToScreen(element.transform())); }
-  // Under /work/helpers/shots when KIVO_SHOTS names that folder.
-  void Shoot(const std::string& name) {
-    SoftwareDisplay display;
-    display.Draw().SavePng(host.dataFolder() / name);
-    if (const char* folder = std::getenv("KIVO_SHOTS")) display.SavePng(std::string(folder) + "/" + name);
-  }
 };
 
 TEST_F(Boards, ThePanelShowsItsTwoFormsRunsItsRingAndCoversTheGame) {
@@ -46,7 +43,10 @@ TEST_F(Boards, ThePanelShowsItsTwoFormsRunsItsRingAndCoversTheGame) {
   host.Step();
   EXPECT_FALSE(panel.IsOpen());
 
+  test_support::MakeChallengeCurrent(services.profile, 4);  // the flying game's
   panel.OpenWithLife(2, "Score 12", "Best Score 40");
+  panel.ShowChallenge(Gameplay::Controllers::ChallengeManager::UpdateChallenge(0, 12, -1, true, 0, false));
+  EXPECT_TRUE(panel.dailyChallenge->gameObject().activeSelf());
   panel.ProgressBar->StartCountdown();
   host.Advance(3);
   EXPECT_TRUE(panel.boardExtralife->activeSelf());
@@ -54,7 +54,7 @@ TEST_F(Boards, ThePanelShowsItsTwoFormsRunsItsRingAndCoversTheGame) {
   EXPECT_FALSE(panel.ButtonVideoAdsOMC->gameObject().activeSelf());
   EXPECT_EQ(panel.lbExtraLife->Value(), "x2");
   EXPECT_NEAR(panel.ProgressBar->LoadingBar->fillAmount, 0.7f, 0.01f);
-  Shoot("frame-panel.png");
+  test_support::Shot("frame-panel");
 
   TapOn(*panel.titleOMC);
   EXPECT_EQ(tapsUnderneath, 0);
@@ -113,35 +113,39 @@ TEST_F(Boards, ThePopInTakesHalfASecondAfterItsLead) {
 }
 
 TEST_F(Boards, FreeFishPaysOnceCountsTheBalanceAndFloatsItsLabel) {
-  auto& board = ResultBoard::Make(canvas, Info(GameId::CirclePong));
+  auto& board = ResultBoard::Make(canvas, Info(GameId::BlockPuzzle));
+  test_support::MakeChallengeCurrent(services.profile, 2);  // the block puzzle's
+  services.profile.AddSilver(15);
+  Gameplay::Controllers::ChallengeManager::UpdateChallenge(5, 30, -1, true, 0, true);
   ASSERT_TRUE(AdsTestKit::PreLoad(host));
-  board.Open("Score 7", "Best Score 9", false);
-  board.CountSilver(0);
+  board.Open("Score 30", "Best Score 240", false);
+  board.CountSilver(15);
+  EXPECT_TRUE(board.dailyChallengeGO->gameObject().activeSelf());
   EXPECT_TRUE(board.FreeCoinBt->interactable);
 
   board.WatchFreeFish();
-  EXPECT_EQ(Utils::TrackingManager::RewardedAdAction(), "watchads_free_fish_circle_pong");
+  EXPECT_EQ(Utils::TrackingManager::RewardedAdAction(), "watchads_free_fish_block_pz");
   ASSERT_TRUE(AdsTestKit::WatchVideo(host));
   host.Step();
   const int amount = board.FreeFishAmount();
   EXPECT_THAT(amount, testing::AllOf(testing::Ge(100), testing::Lt(500)));
-  EXPECT_EQ(services.profile.Silver(), 1000 + amount);
+  EXPECT_EQ(services.profile.Silver(), 1015 + amount);
   EXPECT_FALSE(board.FreeCoinBt->interactable);
   EXPECT_FALSE(Utils::AdsRewardHelper::Instance()->OnWatchAdsSuccess);
-  EXPECT_EQ(board.TotalSilversOnBoard->Value(), "1000");
+  EXPECT_EQ(board.TotalSilversOnBoard->Value(), "1015");
   host.Advance(0.95);
-  EXPECT_EQ(board.TotalSilversOnBoard->Value(), "1000");
+  EXPECT_EQ(board.TotalSilversOnBoard->Value(), "1015");
   host.Advance(0.1);
   EXPECT_THAT(std::stoi(board.TotalSilversOnBoard->Value()),
-              testing::AllOf(testing::Gt(1000), testing::Lt(1000 + amount)));
+              testing::AllOf(testing::Gt(1015), testing::Lt(1015 + amount)));
   host.Advance(0.6);
-  EXPECT_EQ(board.TotalSilversOnBoard->Value(), std::to_string(1000 + amount));
+  EXPECT_EQ(board.TotalSilversOnBoard->Value(), std::to_string(1015 + amount));
   const auto* label = board.boardFish->GetComponentInChildren<EffectAddCoinFreeFish>();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->transform().parent(), &board.boardFish->transform());
-  EXPECT_EQ(label->transform().localPosition().x, 25);  // from (25, 4), rising
+  EXPECT_EQ(label->transform().localPosition().x, 25);  // from (25, 0), rising
   host.Advance(0.4);
-  Shoot("frame-board.png");
+  test_support::Shot("frame-board");
   host.Advance(1.6);
   EXPECT_EQ(board.boardFish->GetComponentInChildren<EffectAddCoinFreeFish>(), nullptr);
 
@@ -152,7 +156,7 @@ TEST_F(Boards, FreeFishPaysOnceCountsTheBalanceAndFloatsItsLabel) {
   ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
   host.Step();
   EXPECT_TRUE(board.FreeCoinBt->interactable);
-  EXPECT_EQ(services.profile.Silver(), 1000 + amount);
+  EXPECT_EQ(services.profile.Silver(), 1015 + amount);
   EXPECT_FALSE(Utils::AdsRewardHelper::Instance()->OnWatchAdsFailed);
 }
 
