@@ -32,9 +32,12 @@ bench: build
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_FLAGS="-O1 -g" -DKIVO_BUILD_TESTS=OFF -DKIVO_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target stored_data_fuzz
-	mkdir -p $(FUZZ_DIR)/corpus
+	@# An input's last byte picks its reader (0 to 7), so each seed goes in once for each.
+	rm -rf $(FUZZ_DIR)/seeds && mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/seeds
+	@for seed in $$(find fuzz/seeds tests/corpus assets/Data -type f); do for reader in 0 1 2 3 4 5 6 7; do \
+	  { cat "$$seed"; printf "\\$$reader"; } > "$(FUZZ_DIR)/seeds/$$(echo "$$seed" | tr / _).$$reader"; done; done
 	$(FUZZ_DIR)/fuzz/stored_data_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_DIR)/ \
-	  $(FUZZ_DIR)/corpus fuzz/seeds tests/corpus assets/Data
+	  $(FUZZ_DIR)/corpus $(FUZZ_DIR)/seeds
 
 clean:
 	rm -rf build

@@ -1,4 +1,4 @@
-// Offers each input as every data table, as a profile file and as the text inside one. A table may only fail with a
+// Offers each input as a data table, as a profile file or as the text inside one. A table may only fail with a
 // TableError; a profile must either load and survive play and a save, or be kept aside byte for byte.
 #include <cstdio>
 #include <cstdlib>
@@ -24,9 +24,16 @@ void Check(bool holds, const char* promise) {
   std::abort();
 }
 
-void OfferAsTable(auto read, std::string_view input) {
+// Every input is saved several times over, each time flushed to the disk: in memory, that flush costs nothing.
+std::filesystem::path MemoryBackedFolder() {
+  std::error_code absent;
+  return std::filesystem::is_directory("/dev/shm", absent) ? "/dev/shm" : std::filesystem::temp_directory_path();
+}
+
+template <auto Read>
+void OfferAsTable(std::string_view input) {
   try {
-    read(input);
+    Read(input);
   } catch (const Data::TableError&) {
   }
 }
@@ -45,12 +52,30 @@ class Game {
     LocalClock::Set(DateTime(2024, 5, 15, 12));
     Files::WriteAtomically(path, bytes);
     errors_ = 0;
+    {
+      Profile::ProfileService profile;
+      const bool keptAside = errors_ > 0;
+      Check(Files::TryRead(keptAside ? aside : path) == bytes, "the file stays, or is kept aside with an error");
+      // Most inputs end here. Playing the fresh profile that replaced them would run the same code every time.
+      if (keptAside) {
+        std::filesystem::remove(aside);
+      } else {
+        PlayAndSave(profile, path);
+      }
+    }
+    // Sweeps the objects the profile destroyed, so that each input frees what it took and the leak check, which
+    // looks whenever that is not so, stays idle.
+    engine_.Frame(Time::FixedStep);
+  }
 
-    Profile::ProfileService profile;
-    Check(Files::TryRead(errors_ ? aside : path) == bytes, "the file stays, or is kept aside with an error");
-    std::filesystem::remove(aside);
-    errors_ = 0;
+ private:
+  void Run(Task task) {
+    const TaskHandle running = runner_.StartCoroutine(std::move(task));
+    while (running.IsRunning()) engine_.Frame(Time::FixedStep);
+    Check(!running.Exception(), "the start-up ends well");
+  }
 
+  void PlayAndSave(Profile::ProfileService& profile, const std::string& path) {
     Run(profile.Init());
     Play(profile);
     engine_.SetPaused(true);
@@ -61,13 +86,6 @@ class Game {
     saved.Load();
     Check(saved.ToRaw() == QUserData::EncryptionUtil::Decrypt(Files::Read(path)),
           "a saved profile reads back the same");
-  }
-
- private:
-  void Run(Task task) {
-    const TaskHandle running = runner_.StartCoroutine(std::move(task));
-    while (running.IsRunning()) engine_.Frame(Time::FixedStep);
-    Check(!running.Exception(), "the start-up ends well");
   }
 
   static void Play(Profile::ProfileService& profile) {
@@ -84,26 +102,32 @@ class Game {
   }
 
   int errors_ = 0;
-  TemporaryFolder folder_;
+  TemporaryFolder folder_{MemoryBackedFolder()};
   Engine engine_{EngineOptions{folder_.path(), build_settings::AssetFolder, {}, {}, {}}};
   Component& runner_ = GameObject::Create("runner").AddComponent<Component>();
 };
 
 }  // namespace
 
+// The last byte of an input chooses the one reader that gets the rest, so that each run pays for one reader and the
+// mutants of an input stay with the reader it found something in. `make fuzz` gives every seed to every reader.
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
   static Game game;
-  const std::string input(data, data + size);
+  if (size == 0) return 0;
+  const std::string input(data, data + size - 1);
 
   namespace Tables = Data::TableReader;
-  OfferAsTable(Tables::ReadLuckyDraw, input);
-  OfferAsTable(Tables::ReadTexts, input);
-  OfferAsTable(Tables::ReadDailyChallenges, input);
-  OfferAsTable(Tables::ReadStickers, input);
-  OfferAsTable(Tables::ReadPlaygrounds, input);
-  OfferAsTable(Tables::ReadDailyRewards, input);
-
-  game.OfferAsProfile(input);
-  if (!input.empty()) game.OfferAsProfile(QUserData::EncryptionUtil::Encrypt(input));
+  constexpr void (*OfferAsTables[])(std::string_view) = {
+      OfferAsTable<Tables::ReadLuckyDraw>,       OfferAsTable<Tables::ReadTexts>,
+      OfferAsTable<Tables::ReadDailyChallenges>, OfferAsTable<Tables::ReadStickers>,
+      OfferAsTable<Tables::ReadPlaygrounds>,     OfferAsTable<Tables::ReadDailyRewards>};
+  const std::size_t reader = data[size - 1] % 8;
+  if (reader < std::size(OfferAsTables)) {
+    OfferAsTables[reader](input);
+  } else if (reader == 6) {
+    game.OfferAsProfile(input);
+  } else if (!input.empty()) {
+    game.OfferAsProfile(QUserData::EncryptionUtil::Encrypt(input));
+  }
   return 0;
 }

@@ -91,7 +91,9 @@ Reading ReadRegularFile(const fs::path& file, std::size_t maxBytes) {
     return {std::nullopt, Because("read", file, std::generic_category().message(errno))};
   }
   if (!S_ISREG(status.st_mode)) return {std::nullopt, Because("read", file, "it is not a regular file")};
-  const auto tooLarge = [&] { return Reading{std::nullopt, Because("read", file, "it is larger than " + SizeText(maxBytes))}; };
+  const auto tooLarge = [&] {
+    return Reading{std::nullopt, Because("read", file, "it is larger than " + SizeText(maxBytes))};
+  };
   if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLarge();
 
   // The size is only a hint: the file may grow or shrink while it is read.
@@ -143,7 +145,8 @@ std::optional<std::string> Files::TryRead(const fs::path& file, std::size_t maxB
 
 std::string Files::Read(const fs::path& file, std::size_t maxBytes) {
   Reading reading = ReadRegularFile(file, maxBytes);
-  if (!reading.bytes) throw IoError(reading.problem.empty() ? Because("read", file, "there is no such file") : reading.problem);
+  if (!reading.bytes)
+    throw IoError(reading.problem.empty() ? Because("read", file, "there is no such file") : reading.problem);
   return std::move(*reading.bytes);
 }
 

@@ -69,9 +69,7 @@ std::string Unfit(const std::filesystem::path& file) {
   return {};
 }
 
-std::string ProblemOf(int result) {
-  return result == ForeignSchema ? "is not the game's" : "is damaged";
-}
+std::string ProblemOf(int result) { return result == ForeignSchema ? "is not the game's" : "is damaged"; }
 
 void Bind(sqlite3_stmt* s, int index, int value) { sqlite3_bind_int(s, index, value); }
 void Bind(sqlite3_stmt* s, int index, float value) { sqlite3_bind_double(s, index, value); }

@@ -8,10 +8,10 @@ namespace engine {
 // A new empty folder that is removed with all it holds.
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
+  explicit TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
     std::random_device random;
     do {
-      path_ = std::filesystem::temp_directory_path() / ("engine-test-" + std::to_string(random()));
+      path_ = parent / ("engine-test-" + std::to_string(random()));
     } while (!std::filesystem::create_directory(path_));
   }
   ~TemporaryFolder() {

@@ -21,8 +21,8 @@ using testing::HasSubstr;
 class Program {
  public:
   Program(const std::filesystem::path& dataFolder, std::filesystem::path errors) : errors_(std::move(errors)) {
-    const std::vector<std::string> arguments = {KIVO_PROGRAM, "--headless", "--frames", "6000", "--data-dir",
-                                                dataFolder.string()};
+    const std::vector<std::string> arguments = {KIVO_PROGRAM, "--headless", "--frames",
+                                                "6000",       "--data-dir", dataFolder.string()};
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

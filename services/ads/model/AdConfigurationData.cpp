@@ -34,8 +34,8 @@ void AdConfigurationData::LoadFromJson(const std::string& json) {
   Admob_Interstitial_AUID = JsonObjectExtensions::parseJsonString(decoded, InterstitialKey);
   Admob_Rewarded_AUID = JsonObjectExtensions::parseJsonString(decoded, RewardedKey);
   using engine::Shortened;
-  engine::Log::Info("banner: " + Shortened(Admob_Banner_AUID) + ", interstitial: " + Shortened(Admob_Interstitial_AUID) +
-                    ", reward: " + Shortened(Admob_Rewarded_AUID));
+  engine::Log::Info("banner: " + Shortened(Admob_Banner_AUID) + ", interstitial: " +
+                    Shortened(Admob_Interstitial_AUID) + ", reward: " + Shortened(Admob_Rewarded_AUID));
 }
 
 }  // namespace Framework::Model::Ads

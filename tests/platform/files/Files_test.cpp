@@ -31,8 +31,9 @@ TEST(Files, OnlyARegularFileWithinTheLimitIsRead) {
   EXPECT_EQ(Files::TryRead(at("absent"), 4), std::nullopt);
   EXPECT_THAT(log.Errors(), IsEmpty()) << "an absent file is no error";
 
-  const std::pair<const char*, const char*> refused[] = {
-      {"four", "it is larger than 3 bytes"}, {"folder", "it is not a regular file"}, {"pipe", "it is not a regular file"}};
+  const std::pair<const char*, const char*> refused[] = {{"four", "it is larger than 3 bytes"},
+                                                         {"folder", "it is not a regular file"},
+                                                         {"pipe", "it is not a regular file"}};
   for (const auto& [name, reason] : refused) {
     SCOPED_TRACE(name);
     LogCapture lines;
