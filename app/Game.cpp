@@ -18,6 +18,7 @@
 #include "hub/scenes/Loading.h"
 #include "hub/scenes/LoadingScreen.h"
 #include "minigames/flappybird/FlappyBird.h"
+#include "minigames/g2048/GameController.h"
 #include "minigames/sudoku/Sudoku.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/BackgroundWork.h"
@@ -86,6 +87,7 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::Popups::MessageBox, Scenes::Popups::MessageBox::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::YesNo, Scenes::Popups::YesNoController::Build);
   engine::SceneLoader::Register(C::Scenes::ClaimReward, Scenes::Popups::ClaimReward::Build);
+  engine::SceneLoader::Register(C::Scenes::MiniGames::G2048, MiniGames::G2048::GameController::Build);
   engine::SceneLoader::Register(C::Scenes::GachaMachine, Gacha::GachaMachine::Build);
   engine::SceneLoader::Register(C::Scenes::MiniGames::FlappyBird, MiniGames::FlappyBird::FlappyBird::Build);
   engine::SceneLoader::Register(C::Scenes::MiniGameCollection, Scenes::MiniGameCollection::Build);

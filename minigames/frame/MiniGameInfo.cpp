@@ -124,12 +124,13 @@ const MiniGameInfo& Info(GameId id) {
 std::string Placement(const std::string& action, const MiniGameInfo& game) { return action + "_" + game.GameName(); }
 
 int G2048Payout(int score, int largestMergedTile) {
-  const long long silver = 3LL * score / 50;
-  const int bonusPercent = largestMergedTile == 4096   ? 35
-                           : largestMergedTile == 2048 ? 25
-                           : largestMergedTile == 1024 ? 10
-                                                       : 0;
-  return Clamped(silver + silver * bonusPercent / 100);
+  const int silver = Clamped(3LL * score / 50);
+  // The share is taken in single precision, as the board's running reward shows it.
+  const float share = largestMergedTile == 4096   ? 0.35f
+                      : largestMergedTile == 2048 ? 0.25f
+                      : largestMergedTile == 1024 ? 0.1f
+                                                  : 0.0f;
+  return Clamped(static_cast<long long>(silver) + static_cast<long long>(static_cast<float>(silver) * share));
 }
 
 }  // namespace MiniGames::Frame

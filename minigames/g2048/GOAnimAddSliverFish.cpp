@@ -1,6 +1,12 @@
 #include "minigames/g2048/GOAnimAddSliverFish.h"
 
+#include "framework/startup/G.h"
+#include "hub/challenges/ChallengeManager.h"
+#include "minigames/frame/MiniGameInfo.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Shared.h"
+#include "profile/ProfileService.h"
+#include "services/ads/IAdsService.h"
 
 namespace MiniGames::G2048 {
 namespace {
@@ -9,8 +15,40 @@ struct Target {
   int value = 0;
 };
 
+engine::Handle<GOAnimAddSliverFish>& current() { return engine::Shared<engine::Handle<GOAnimAddSliverFish>>(); }
+
+constexpr float CountDelay = 0.5f;
+
 }  // namespace
 
+engine::Handle<GOAnimAddSliverFish> GOAnimAddSliverFish::instance() { return current(); }
+
 int& GOAnimAddSliverFish::scoreTarget() { return engine::Shared<Target>().value; }
+
+void GOAnimAddSliverFish::Awake() {
+  current() = this;
+  board->SilverCount->OnFinished = {this, &GOAnimAddSliverFish::onCounted};
+}
+
+void GOAnimAddSliverFish::RestartState() {
+  const int target = scoreTarget();
+  auto profile = G::ProfileService();
+  board->SilverCount->Set(0);
+  board->SilverGameOver->SetValue("x0");
+  board->ShowBalance(profile->Silver() - target);
+  // The double pays without a video, yet is offered only while one is loaded.
+  const bool video = G::AdsService()->IsRewardedAdLoaded();
+  const bool offered = profile->DoubleCoin() > 0 && video;
+  board->DoubleCoinBt->gameObject().SetActive(offered);
+  board->DoubleCoinBt->interactable = offered;
+  board->FreeCoinBt->interactable = video;
+  if (target <= 0) return onCounted();
+  const float interval = 1.0f / static_cast<float>(target);
+  board->CountSilver(target, CountDelay + interval, engine::Clock::Game);
+  board->SilverCount->Start(CountDelay + interval, interval, target <= 10 ? 1 : target / 10, target,
+                            engine::Clock::Game);
+}
+
+void GOAnimAddSliverFish::onCounted() { board->ShowBalance(G::ProfileService()->Silver()); }
 
 }  // namespace MiniGames::G2048

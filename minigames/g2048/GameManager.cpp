@@ -3,14 +3,18 @@
 #include <string>
 
 #include "framework/audio/AudioPlayer.h"
+#include "framework/startup/C.h"
 #include "framework/startup/G.h"
 #include "framework/utils/XRandom.h"
+#include "minigames/frame/MiniGameInfo.h"
+#include "minigames/frame/SceneSteps.h"
 #include "minigames/g2048/GOAnimAddSliverFish.h"
 #include "minigames/g2048/ScoreTracker.h"
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "services/analytics/TrackingManager.h"
 
 namespace MiniGames::G2048 {
@@ -36,15 +40,19 @@ void GameManager::Start() {
 }
 
 void GameManager::NewGameButtonHandler() {
-  G::AudioPlayer()->PlaySound("button_clicked");
-  Utils::TrackingManager::SetInterstitialAction("gameover_g2048");
+  G::AudioPlayer()->PlaySound(C::AudioIds::Sound::MiniGames::ButtonClicked);
+  Utils::TrackingManager::SetInterstitialAction(
+      Frame::Placement(Frame::PlacementAction::GameOver, Frame::Info(Frame::GameId::G2048)));
   if (!soundManager) soundManager = gameObject().GetComponentInParent<SoundManager>();
+  if (resultBoard) resultBoard->gameObject().SetActive(false);
   newGame();
 }
 
 void GameManager::newGame() {
   CancelGameOverTimer();
   ++_game;
+  skipCounter = 0;
+  _chances = {};
   for (auto& row : AllTiles) {
     for (auto& tile : row) {
       tile->number = 0;
@@ -58,7 +66,7 @@ void GameManager::newGame() {
   state = GameState::Playing;
   _gold = 0;
   updateFishs();
-  Utils::TrackingManager::StartMiniGame("g2048");
+  Frame::SceneSteps::StartRunClock(Frame::Info(Frame::GameId::G2048));
 }
 
 void GameManager::UpdateEmptyTiles() {
@@ -230,15 +238,9 @@ void GameManager::SetValueBest(int vl) {
 
 int GameManager::Reward() const {
   const auto tracker = ScoreTracker::instance();
-  return RewardFor(tracker ? tracker->Score() : 0, _bestValue);
+  return Frame::G2048Payout(tracker ? tracker->Score() : 0, _bestValue);
 }
 
-int GameManager::RewardFor(int score, int bestValue) {
-  const int reward = score * 3 / 50;
-  // Single precision, as the stored figures were made.
-  const float share = bestValue == 4096 ? 0.35f : bestValue == 2048 ? 0.25f : bestValue == 1024 ? 0.1f : 0.0f;
-  return reward + static_cast<int>(static_cast<float>(reward) * share);
-}
 
 void GameManager::updateFishs() {
   const int reward = Reward();
@@ -275,6 +277,13 @@ Task GameManager::delayGameover(int game) {
 }
 
 void GameManager::Update() {
+  if (skipCounter > 0 && !_watchAds) {
+    skipCounter -= Time::deltaTime();
+    if (secondChancePanel && secondChancePanel->ProgressBar) {
+      secondChancePanel->ProgressBar->updateProgress(skipCounter / SkipTime);
+    }
+    if (skipCounter <= 0) Skip();
+  }
   if (_removingTiles) FinishRemovals();
 }
 

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "framework/ui/XText.h"
+#include "minigames/frame/InterstitialGate.h"
+#include "minigames/frame/ResultBoard.h"
+#include "minigames/frame/SecondChancePanel.h"
+#include "minigames/frame/SecondChance.h"
 #include "minigames/g2048/GameState.h"
 #include "minigames/g2048/SoundManager.h"
 #include "minigames/g2048/Tile.h"
@@ -48,8 +52,6 @@ class GameManager : public engine::Component {
   Tile& TileAt(int row, int column) const { return *AllTiles[row][column]; }
   int bestValue() const { return _bestValue; }
   int Reward() const;
-  // The silver of a score: 3 in 50, with a bonus share when the visit's largest merge is exactly 1024, 2048 or 4096.
-  static int RewardFor(int score, int bestValue);
   GameState lastState() const { return _lastState; }
   // True while a continue's tiles are still shrinking away.
   bool IsRemovingTiles() const { return _removingTiles; }
@@ -57,6 +59,37 @@ class GameManager : public engine::Component {
   // The continue's tile removal: the first 15 tiles below the value, row by row. False when none is below it.
   bool OneMoreChance(int valueLessThan);
   void GameOver();
+  // The end confirm: the game ends at once, with no second chance.
+  void EndGame();
+  void StopGameOverTimer() { CancelGameOverTimer(); }
+
+  // The second chance.
+  void showOneMoreChance(bool isExtraLifeAvailable);
+  void Skip();
+  void onClickUseExtraLife();
+  void Watch();
+  void onWatchAdsSuccess();
+  void onWatchAdsFailed();
+  void DoOMC(bool secondChanceByAds, bool secondChanceByExtralife);
+  void calcFishes(int score, bool breakBestScore);
+  void resetEmptyTiles();
+
+  // The result board.
+  void showBoardGameOver();
+  void DoubleFish();
+  void FreeCoin();
+
+  float SkipTime = 5;
+  float skipCounter = 0;
+  bool _watchAds = false;
+  Frame::Chances _chances;
+  bool isFreeFish = false;
+
+  engine::Handle<Frame::SecondChancePanel> secondChancePanel;
+  engine::Handle<Frame::ResultBoard> resultBoard;
+  // The start menu's texts, brought up to date at each game over.
+  engine::Handle<engine::Text> bestScoreMenuText, sliverTextMenu;
+  engine::Handle<Frame::InterstitialGate> gate;
 
   void AnimationReach2048(int value);
   void HideImgAnim();
@@ -79,6 +112,8 @@ class GameManager : public engine::Component {
   engine::Task LineRoutine(Line line, int index, bool towardHighEnd);
   void LineOf(MoveDirection direction, int index, Line& line, bool& towardHighEnd) const;
   void FinishRemovals();
+  void FinalGameOver();
+  void MenuTexts();
 
   std::array<std::array<engine::Handle<Tile>, 4>, 4> AllTiles;
   GameState _lastState = GameState::Playing;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/utils/XRandom.h"
+#include "minigames/frame/MiniGameInfo.h"
 #include "minigames/g2048/AutoGridLayout.h"
 #include "minigames/g2048/BoardBuilder.h"
 #include "minigames/g2048/GOAnimAddSliverFish.h"
@@ -225,13 +226,13 @@ TEST_F(Board, CanMoveSeesEmptyCellsAndEqualNeighbours) {
   EXPECT_TRUE(manager->CanMove());
 }
 
-TEST(GameManager, TheRewardFollowsTheLargestMergeOfTheVisit) {
+TEST(G2048Payout, TheRewardFollowsTheLargestMergeOfTheVisit) {
   struct Case {
     int score, best, reward;
   };
   for (const Case& c : {Case{98, 512, 5}, {100, 512, 6}, {1000, 2048, 75}, {1000, 8192, 60}, {3000, 4096, 243},
                         {1000, 1024, 66}, {0, 4096, 0}}) {
-    EXPECT_EQ(GameManager::RewardFor(c.score, c.best), c.reward) << c.score << " with " << c.best;
+    EXPECT_EQ(Frame::G2048Payout(c.score, c.best), c.reward) << c.score << " with " << c.best;
   }
 }
 
@@ -280,7 +281,7 @@ TEST_F(Board, TheRunningRewardIsTheResultBoardsTarget) {
   manager->Move(MoveDirection::Left);
   EXPECT_EQ(manager->bestValue(), 2048);
   EXPECT_EQ(GOAnimAddSliverFish::scoreTarget(), manager->Reward());
-  EXPECT_EQ(manager->Reward(), GameManager::RewardFor(1000 + 2048, 2048));
+  EXPECT_EQ(manager->Reward(), Frame::G2048Payout(1000 + 2048, 2048));
 }
 
 TEST_F(Board, StylesPickTheirEntryAndShowTheStylesOwnNumber) {
