@@ -36,6 +36,11 @@ void GOAnimAddSliverFish::RestartState() {
   board->SilverCount->Set(0);
   board->SilverGameOver->SetValue("x0");
   board->ShowBalance(profile->Silver() - target);
+  if (dailyChallengeGameOver) {
+    dailyChallengeGameOver->gameObject().SetActive(true);
+    dailyChallengeGameOver->Init(Gameplay::Controllers::ChallengeManager::findAvailableProfileChallenge(
+        Frame::Info(Frame::GameId::G2048).id()));
+  }
   // The double pays without a video, yet is offered only while one is loaded.
   const bool video = G::AdsService()->IsRewardedAdLoaded();
   const bool offered = profile->DoubleCoin() > 0 && video;

@@ -1,4 +1,5 @@
 #pragma once
+#include "hub/challenges/DailyChallengeProcess.h"
 #include "minigames/frame/ResultBoard.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -14,6 +15,7 @@ class GOAnimAddSliverFish : public engine::Component {
   static int& scoreTarget();
 
   engine::Handle<Frame::ResultBoard> board;
+  engine::Handle<UI::DailyChallengeProcess> dailyChallengeGameOver;
 
   void RestartState();
 
