@@ -1,8 +1,6 @@
 #include "minigames/g2048/GOAnimAddSliverFish.h"
 
 #include "framework/startup/G.h"
-#include "hub/challenges/ChallengeManager.h"
-#include "minigames/frame/MiniGameInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Shared.h"
 #include "profile/ProfileService.h"
@@ -36,11 +34,7 @@ void GOAnimAddSliverFish::RestartState() {
   board->SilverCount->Set(0);
   board->SilverGameOver->SetValue("x0");
   board->ShowBalance(profile->Silver() - target);
-  if (dailyChallengeGameOver) {
-    dailyChallengeGameOver->gameObject().SetActive(true);
-    dailyChallengeGameOver->Init(Gameplay::Controllers::ChallengeManager::findAvailableProfileChallenge(
-        Frame::Info(Frame::GameId::G2048).id()));
-  }
+  board->ShowChallenge();
   // The double pays without a video, yet is offered only while one is loaded.
   const bool video = G::AdsService()->IsRewardedAdLoaded();
   const bool offered = profile->DoubleCoin() > 0 && video;

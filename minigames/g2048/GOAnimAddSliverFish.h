@@ -1,5 +1,4 @@
 #pragma once
-#include "hub/challenges/DailyChallengeProcess.h"
 #include "minigames/frame/ResultBoard.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -15,7 +14,6 @@ class GOAnimAddSliverFish : public engine::Component {
   static int& scoreTarget();
 
   engine::Handle<Frame::ResultBoard> board;
-  engine::Handle<UI::DailyChallengeProcess> dailyChallengeGameOver;
 
   void RestartState();
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/ui/XText.h"
-#include "hub/challenges/DailyChallengeProcess.h"
 #include "minigames/frame/InterstitialGate.h"
 #include "minigames/frame/ResultBoard.h"
 #include "minigames/frame/SecondChancePanel.h"
@@ -87,7 +86,6 @@ class GameManager : public engine::Component {
   bool isFreeFish = false;
 
   engine::Handle<Frame::SecondChancePanel> secondChancePanel;
-  engine::Handle<UI::DailyChallengeProcess> dailyChallenge;
   engine::Handle<Frame::ResultBoard> resultBoard;
   // The start menu's texts, brought up to date at each game over.
   engine::Handle<engine::Text> bestScoreMenuText, sliverTextMenu;

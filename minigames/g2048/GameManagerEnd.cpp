@@ -73,15 +73,12 @@ void GameManager::calcFishes(int score, bool /*breakBestScore*/) {
 void GameManager::showOneMoreChance(bool isExtraLifeAvailable) {
   skipCounter = SkipTime;
   _watchAds = false;
-  // The progress as it would stand with this score, not stored: the result board stores it.
-  if (dailyChallenge) {
-    dailyChallenge->gameObject().SetActive(true);
-    dailyChallenge->Init(
-        Gameplay::Controllers::ChallengeManager::UpdateChallenge(Game().id(), TheScore(), -1, true, 0, false));
-  }
   const std::string score = "Score " + std::to_string(TheScore());
   const std::string best = "Best Score " + std::to_string(ScoreTracker::StoredBest());
   if (!secondChancePanel) return;
+  // The progress as it would stand with this score, not stored: the result board stores it.
+  secondChancePanel->ShowChallenge(
+      Gameplay::Controllers::ChallengeManager::UpdateChallenge(Game().id(), TheScore(), -1, true, 0, false));
   if (isExtraLifeAvailable) {
     secondChancePanel->OpenWithLife(G::ProfileService()->ExtraLife(), score, best);
   } else {

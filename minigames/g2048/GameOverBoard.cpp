@@ -21,7 +21,6 @@ void BuildGameOver(GameObject& canvas, G2048& screen, GameManager& board, GameCo
   board.secondChancePanel = &panel;
   board.SkipTime = game.PanelSeconds;
   panel.SkipBtn->onClick.Add({&board, &GameManager::Skip});
-  board.dailyChallenge = &UI::DailyChallengeProcess::Make(*panel.dailyChallenge, {});
   for (Button* control : {panel.ButtonUseExtraLifeOMC.get(), panel.ButtonVideoAdsOMC.get()}) {
     control->gameObject().AddComponent<SecondChance>().gameManager = &board;
   }
@@ -32,7 +31,6 @@ void BuildGameOver(GameObject& canvas, G2048& screen, GameManager& board, GameCo
   board.resultBoard = &result;
   auto& count = result.gameObject().AddComponent<GOAnimAddSliverFish>();
   count.board = &result;
-  count.dailyChallengeGameOver = &UI::DailyChallengeProcess::Make(*result.dailyChallengeGO, {});
   result.DoubleCoinBt->onClick.Add({&screen, &G2048::DoubleFish});
   result.FreeCoinBt->onClick.Add({&screen, &G2048::FreeFish});
   result.ReplayBt->onClick.Add({&board, &GameManager::ReplayGame});
