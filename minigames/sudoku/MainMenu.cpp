@@ -14,7 +14,7 @@
 #include "minigames/sudoku/GameplaySudoku.h"
 #include "minigames/sudoku/SecondChance.h"
 #include "minigames/sudoku/SudokuManager.h"
-#include "platform/anim/Tweens.h"
+#include "hub/challenges/ChallengeManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Shared.h"
 #include "platform/settings/SettingsStore.h"
@@ -37,12 +37,6 @@ void HideBanner() { G::AdsService()->HideBanner(); }
 
 bool VideoLoaded() { return G::AdsService()->IsRewardedAdLoaded(); }
 
-void PlaceY(const engine::Handle<engine::GameObject>& object, float y) {
-  if (!object) return;
-  auto position = object->transform().localPosition();
-  position.y = y;
-  object->transform().SetLocalPosition(position);
-}
 
 }  // namespace
 
@@ -68,13 +62,13 @@ void MainMenu::OnEnable() {
 void MainMenu::Start() {
   gameplayGroup->alpha = 0;
   mainMenuGroup->alpha = 1;
-  for (const auto* group : {&retrunHomeGroup, &endGroup, &gameOver, &secondChanceGroup, &selectMode, &tutorialScr}) {
-    SetShown(*group, false);
-  }
+  for (const auto* group : {&retrunHomeGroup, &endGroup, &selectMode, &tutorialScr}) SetShown(*group, false);
+  gameOver->gameObject().SetActive(false);
+  secondChanceGroup->Close();
   // The continue control stands for the saved game that the board puts back behind the menu.
   if (continueButton) continueButton->SetActive(GameManager::LastLoaded() != -1);
   ShowPauseControl(false);
-  Frame::TallScreen::MoveDown(boardSliverFish->transform(), SudokuManager::Game());
+  Frame::TallScreen::MoveDown(gameOver->boardFish->transform(), SudokuManager::Game());
 }
 
 void MainMenu::ShowPauseControl(bool paused) {
@@ -175,7 +169,7 @@ void MainMenu::ShowGOfromEnd() {
 void MainMenu::CloseGameOver() {
   ::Utils::TrackingManager::SetInterstitialAction(
       Frame::Placement(Frame::PlacementAction::SudokuGameOver, SudokuManager::Game()));
-  SetShown(gameOver, false);
+  gameOver->gameObject().SetActive(false);
   StartNewGame();
   ResumeGame();
 }
@@ -190,27 +184,20 @@ void MainMenu::ReplayGameClick() {
 void MainMenu::OpenSecondChance(bool isExtraLifeAvailable) {
   GameManager::SetIsGamePause(true);
   secondChance->StartCounting(SkipTime);
-  SetShown(secondChanceGroup, true);
-  const bool video = VideoLoaded();
-  if (auto* button = ButtonVideoAdsOMC->GetComponent<UI::XButton>()) button->SetEnable(video);
+  const std::string time = "TIME " + GameManager::GetTimeString(GameManager::GameTime());
+  const std::string best = "Best Time " + GameManager::GetTimeString(GameManager::HighScoreTime());
   if (isExtraLifeAvailable) {
-    lbExtraLife->text = "x" + std::to_string(G::ProfileService()->ExtraLife());
-    boardExtralife->SetActive(true);
-    ButtonUseExtraLifeOMC->SetActive(true);
-    PlaceY(titleOMC, 604);
+    secondChanceGroup->OpenWithLife(G::ProfileService()->ExtraLife(), time, best);
   } else {
-    boardExtralife->SetActive(false);
-    ButtonUseExtraLifeOMC->SetActive(false);
-    ButtonVideoAdsOMC->SetActive(true);
-    PlaceY(titleOMC, 543);
+    secondChanceGroup->OpenWithVideo(time, best);
   }
-  lbScoreOMC->text = "TIME " + GameManager::GetTimeString(GameManager::GameTime());
-  lbBestScoreOMC->text = "Best Time " + GameManager::GetTimeString(GameManager::HighScoreTime());
+  secondChanceGroup->ButtonVideoAdsOMC->interactable = VideoLoaded();
+  dailyChallenge->Init(Gameplay::Controllers::ChallengeManager::findAvailableProfileChallenge(SudokuManager::Game().id()));
 }
 
 void MainMenu::CloseSecondChance() {
   secondChance->StopCounting();
-  SetShown(secondChanceGroup, false);
+  secondChanceGroup->Close();
 }
 
 void MainMenu::onClickUseExtraLife() {
@@ -245,16 +232,10 @@ void MainMenu::OpenGameOver() {
 }
 
 void MainMenu::AnimShowGameOver() {
-  gameOverTimeText->text = GameManager::GetTimeString(GameManager::GameTime());
-  gameoverBestText->text = GameManager::GetTimeString(GameManager::HighScoreTime());
-  gameoverLogo->sprite = GameManager::BreakBestTime() ? breakBestSprite : gameoverNormal;
-  if (auto player = G::AudioPlayer()) player->PlaySound(C::AudioIds::Sound::MiniGames::ShowGameOver);
-  gameOverPanel->transform().SetLocalScale(engine::Vec3{0, 0, 0});
-  SetShown(gameOver, true);
-  auto sequence = engine::Tweens::NewSequence(*gameOverPanel->GetComponent<engine::Transform>());
-  sequence.Append(engine::Tweens::Scale(gameOverPanel->transform(), 1.1f, 0.2f).SetEase(engine::Ease::Linear));
-  sequence.Append(engine::Tweens::Scale(gameOverPanel->transform(), 1.0f, 0.3f).SetEase(engine::Ease::Linear));
-  TotalFish2->SetValue(std::to_string(G::ProfileService()->Silver()));
+  G::AudioPlayer()->PlaySound(C::AudioIds::Sound::MiniGames::ShowGameOver);
+  // Opening it enables the Sudoku's part of the board, which counts the silver up.
+  gameOver->Open("TIME " + GameManager::GetTimeString(GameManager::GameTime()),
+                 "Best Time " + GameManager::GetTimeString(GameManager::HighScoreTime()), GameManager::BreakBestTime());
 }
 
 }  // namespace MiniGames::Sudoku

@@ -1,6 +1,9 @@
 #pragma once
 #include "framework/ui/XText.h"
+#include "hub/challenges/DailyChallengeProcess.h"
 #include "minigames/frame/InterstitialGate.h"
+#include "minigames/frame/ResultBoard.h"
+#include "minigames/frame/SecondChancePanel.h"
 #include "platform/core/Component.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,25 +20,20 @@ class MainMenu : public engine::Component {
  public:
   static engine::Handle<MainMenu> intance();
 
-  engine::Handle<engine::CanvasGroup> gameplayGroup, mainMenuGroup, selectMode, tutorialScr, retrunHomeGroup, endGroup,
-      gameOver, secondChanceGroup;
+  engine::Handle<engine::CanvasGroup> gameplayGroup, mainMenuGroup, selectMode, tutorialScr, retrunHomeGroup, endGroup;
   engine::Handle<engine::Text> endTimeText;
   engine::Handle<UI::XText> TotalFish, BestTime;
   engine::Handle<engine::GameObject> continueButton;  // on the start menu, shown while a saved game waits
   engine::Handle<engine::GameObject> pauseButton, resumeButton;
 
-  // The result board.
-  engine::Handle<engine::GameObject> gameOverPanel, boardSliverFish;
-  engine::Handle<engine::Text> gameOverTimeText, gameoverBestText;
-  engine::Handle<engine::Image> gameoverLogo;
-  engine::SpritePtr breakBestSprite, gameoverNormal;
-  engine::Handle<UI::XText> TotalFish2;
+  // The result board (gameOver): its time, best time, logos, balance and offers are the shared board's.
+  engine::Handle<Frame::ResultBoard> gameOver;
 
-  // The second-chance panel.
+  // The second-chance panel, the shared one, timed by the Sudoku's own countdown.
   float SkipTime = 5;
+  engine::Handle<Frame::SecondChancePanel> secondChanceGroup;
   engine::Handle<SecondChance> secondChance;
-  engine::Handle<engine::Text> lbScoreOMC, lbBestScoreOMC, lbExtraLife;
-  engine::Handle<engine::GameObject> titleOMC, boardExtralife, ButtonUseExtraLifeOMC, ButtonVideoAdsOMC;
+  engine::Handle<UI::DailyChallengeProcess> dailyChallenge;
 
   // Raises the interstitial-closed flag and reads it once a frame, then opens the result board.
   engine::Handle<Frame::InterstitialGate> gate;

@@ -8,10 +8,9 @@
 
 namespace MiniGames::Sudoku {
 
+// The faces are drawn to the size the panel gives them: the pictures have no native size worth keeping.
 void SecondChance::ShowFace(const engine::SpritePtr& face) {
-  if (!kivo) return;
-  kivo->sprite = face;
-  kivo->SetNativeSize();
+  if (kivo) kivo->sprite = face;
 }
 
 void SecondChance::StartCounting(float time) {

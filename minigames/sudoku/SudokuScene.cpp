@@ -1,11 +1,17 @@
 // The Sudoku scene: the board and its controls, the panels around it, and the values the components are given.
 #include <string>
 
+#include "framework/audio/AudioPlayer.h"
 #include "framework/scenes/ScreenBuilder.h"
+#include "framework/startup/C.h"
+#include "framework/startup/G.h"
 #include "framework/ui/WidgetBuilders.h"
 #include "framework/ui/XNumberLabel.h"
 #include "minigames/frame/CountUp.h"
+#include "hub/challenges/DailyChallengeProcess.h"
 #include "minigames/frame/InterstitialGate.h"
+#include "minigames/frame/ResultBoard.h"
+#include "minigames/frame/SecondChancePanel.h"
 #include "minigames/sudoku/Block.h"
 #include "minigames/sudoku/GameManager.h"
 #include "minigames/sudoku/GameOverUI.h"
@@ -35,6 +41,8 @@ constexpr Color Dim{0, 0, 0, 0.6f};
 constexpr Color Cocoa = Color::Hex(0x8A5A3B);
 
 // The Sudoku's own pictures by name; the ones the mini-games share by their path.
+void Click() { G::AudioPlayer()->PlaySound(C::AudioIds::Sound::MiniGames::ButtonClicked); }
+
 SpritePtr Picture(const std::string& name) {
   return Sprite::Load(name.find('/') == std::string::npos ? "Images/Sudoku/" + name : name);
 }
@@ -147,7 +155,7 @@ GameScreen BuildGameScreen(GameObject& canvas, SudokuManager& board, GameplaySud
   // Heads-up display.
   hud.modeLable = &UI::MakeXText(root, "Mode", Placement::At({-330, 730}, {340, 70}), "BEGINNER", 46);
   hud.mistakesText = &UI::MakeXText(root, "Mistakes", Placement::At({0, 730}, {360, 70}), "Mistake 0/3", 46);
-  Icon(root, "ClockIcon", {250, 730}, 60, Picture("Clock"));
+  Icon(root, "ClockIcon", {250, 730}, 60, Picture("Images/Icons/Clock"));
   hud.timeLable = &UI::MakeXText(root, "Time", Placement::At({370, 730}, {200, 70}), "00:00", 46);
 
   // The board: nine boxes of nine cells on a dark frame.
@@ -274,87 +282,36 @@ void BuildConfirms(GameObject& canvas, MainMenu& menu, Sudoku& screen) {
 }
 
 void BuildSecondChance(GameObject& canvas, MainMenu& menu) {
-  CanvasGroup* group = nullptr;
-  GameObject& root = Overlay(canvas, "SecondChancePanel", group);
-  menu.secondChanceGroup = group;
-  GameObject& card = Card(root, "Card", {0, 60}, {900, 1500});
-  GameObject& title = Label(card, "Title", {0, 604}, {800, 110}, "One more chance?", 72).gameObject();
-  menu.titleOMC = &title;
-
-  Image& ring = MakeImage(card, "Countdown", Placement::At({0, 330}, {380, 380}), Sprite::Circle(), Palette::Accent);
-  ring.fillMethod = Image::Fill::Radial;
-  MakeImage(card, "RingHole", Placement::At({0, 330}, {320, 320}), Sprite::Circle(), Palette::Paper).raycastTarget = false;
-  auto& countdown = ring.gameObject().AddComponent<SecondChance>();
-  countdown.ProgressCircle = &ring;
+  auto& panel = Frame::SecondChancePanel::Make(canvas, menu.SkipTime);
+  menu.secondChanceGroup = &panel;
+  // The Sudoku times its panel itself, with Kivo growing bored in the ring's middle; the shared ring stays idle.
+  GameObject& ring = panel.ProgressBar->gameObject();
+  auto& countdown = ring.AddComponent<SecondChance>();
+  countdown.ProgressCircle = panel.ProgressBar->LoadingBar;
   countdown.kivoHappy = Picture("KivoHappy");
   countdown.kivoBoring = Picture("KivoBored");
-  countdown.kivo = &Icon(card, "Kivo", {0, 330}, 240, countdown.kivoHappy);
+  countdown.kivo = ring.Find("Kivo")->GetComponent<Image>();
+  countdown.kivo->sprite = countdown.kivoHappy;
   menu.secondChance = &countdown;
+  menu.dailyChallenge = panel.dailyChallenge;
 
-  menu.lbScoreOMC = &Label(card, "Time", {0, 90}, {700, 80}, "TIME 00:00", 56);
-  menu.lbBestScoreOMC = &Label(card, "BestTime", {0, 10}, {700, 70}, "Best Time 00:00", 46);
-  GameObject& lives = MakeImage(card, "ExtraLifeBoard", Placement::At({0, -110}, {300, 110}), Sprite::RoundedRect(40),
-                                Palette::Track).gameObject();
-  Icon(lives, "Heart", {-70, 0}, 80, Sprite::Load("Images/Icons/Heart"));
-  menu.lbExtraLife = &Label(lives, "Count", {50, 0}, {140, 90}, "x0", 56);
-  menu.boardExtralife = &lives;
-
-  auto& useLife = TextButton(card, "UseExtraLife", {0, -270}, "Use a life");
-  useLife._optAudioId = "";
-  menu.ButtonUseExtraLifeOMC = &useLife.gameObject();
-  auto& video = TextButton(card, "WatchVideo", {0, -420}, "Watch video", Color::Hex(0x2F6FB5));
-  Icon(video.gameObject(), "Video", {-220, 0}, 80, Sprite::Load("Images/MiniGames/Video"));
-  menu.ButtonVideoAdsOMC = &video.gameObject();
-  auto& skip = TextButton(card, "Skip", {0, -580}, "No, thanks", Color::Hex(0xB9AFA6), {420, 110});
-
-  OnClick(useLife, menu, [&menu] { menu.onClickUseExtraLife(); });
-  OnClick(video, menu, [&menu] { menu.Watch(); });
-  OnClick(skip, countdown, [&countdown] { countdown.Skip(); });
+  panel.ButtonUseExtraLifeOMC->onClick.Add({&menu, [&menu] { menu.onClickUseExtraLife(); }});
+  panel.ButtonVideoAdsOMC->onClick.Add({&menu, [&menu] { Click(), menu.Watch(); }});
+  panel.SkipBtn->onClick.Add({&countdown, [&countdown] { Click(), countdown.Skip(); }});
 }
 
 void BuildResultBoard(GameObject& canvas, MainMenu& menu, Sudoku& screen) {
-  CanvasGroup* group = nullptr;
-  GameObject& root = Overlay(canvas, "ResultBoard", group);
-  menu.gameOver = group;
-  GameObject& panel = Card(root, "Panel", {0, 60}, {900, 1540});
-  menu.gameOverPanel = &panel;
-  menu.breakBestSprite = Sprite::Load("Images/MiniGames/Record");
-  menu.gameoverNormal = Sprite::Load("Images/Games/Sudoku");
-  menu.gameoverLogo = &Icon(panel, "Logo", {0, 600}, 220, menu.gameoverNormal);
-
-  Label(panel, "TimeCaption", {-200, 420}, {300, 70}, "TIME", 46);
-  menu.gameOverTimeText = &Label(panel, "Time", {-200, 345}, {300, 90}, "00:00", 72);
-  Label(panel, "BestCaption", {200, 420}, {300, 70}, "Best Time", 46);
-  menu.gameoverBestText = &Label(panel, "Best", {200, 345}, {300, 90}, "00:00", 72);
-
-  auto& board = panel.AddComponent<GameOverUI>();
-  GameObject& earned = MakeImage(panel, "Earned", Placement::At({0, 170}, {520, 150}), Sprite::RoundedRect(50),
-                                 Palette::Track).gameObject();
-  Icon(earned, "SilverIcon", {-150, 0}, 110, Sprite::Load("Images/Icons/SilverFish"));
-  auto& count = earned.AddComponent<UI::XNumberLabel>();
-  count.Label = &UI::MakeXText(earned, "Silver", Placement::At({60, 0}, {300, 120}), "0", 90);
-  board.fishP = &count;
-
-  GameObject& balance = MakeRect(panel, "Balance", Placement::At({0, 10}, {520, 100}));
-  Icon(balance, "SilverIcon", {-110, 0}, 70, Sprite::Load("Images/Icons/SilverFish"));
-  menu.TotalFish2 = board.TotalFish2 = &UI::MakeXText(balance, "Total", Placement::At({40, 0}, {260, 80}), "0", 56);
-  menu.boardSliverFish = &balance;
-  board.boardFish = &balance;
-  board.balanceCount = &balance.AddComponent<Frame::CountUp>();
-
-  GameObject& doublers = MakeRect(panel, "Doublers", Placement::At({0, -140}, {800, 130}));
-  Icon(doublers, "DoubleCoinIcon", {-330, 0}, 90, Sprite::Load("Images/Icons/DoubleCoin"));
-  board.TotalDoubleCoinGameOver = &UI::MakeXText(doublers, "DoubleCoins", Placement::At({-230, 0}, {120, 80}), "x0", 52);
-  auto& twice = TextButton(doublers, "DoubleFish", {120, 0}, "Double it", Palette::Accent, {440, 120});
-  twice._optAudioId = "";
-  board.doubleFish = &twice;
-  auto& free = TextButton(panel, "FreeFish", {0, -300}, "Free fish", Color::Hex(0x2F6FB5));
-  Icon(free.gameObject(), "Video", {-220, 0}, 80, Sprite::Load("Images/MiniGames/Video"));
-  board.freeFish = &free;
-  auto& replay = TextButton(panel, "Replay", {0, -460}, "Next puzzle", Color::Hex(0x2F8F4E));
-  OnClick(replay, menu, [&menu] { menu.ReplayGameClick(); });
-  auto& leave = TextButton(panel, "Close", {0, -610}, "Back to games", Color::Hex(0xB9AFA6), {480, 110});
-  OnClick(leave, screen, [&screen] { screen.exitGame(); });
+  auto& board = Frame::ResultBoard::Make(canvas, SudokuManager::Game());
+  menu.gameOver = &board;
+  board.NormalLogo = Sprite::Load("Images/Games/Sudoku");
+  auto& sudoku = board.gameObject().AddComponent<GameOverUI>();
+  sudoku.board = &board;
+  sudoku.dailyChallengeGO = board.dailyChallengeGO;
+  // Plain buttons: the free-fish handler plays its own click.
+  board.DoubleCoinBt->onClick.Add({&sudoku, [&sudoku] { Click(), sudoku.DoubleFish(); }});
+  board.FreeCoinBt->onClick.Add({&sudoku, [&sudoku] { sudoku.watchAdsFreeCoin(); }});
+  board.ReplayBt->onClick.Add({&menu, [&menu] { Click(), menu.ReplayGameClick(); }});
+  board.CloseBt->onClick.Add({&screen, [&screen] { Click(), screen.exitGame(); }});
 }
 
 void BuildModeSelect(GameObject& canvas, MainMenu& menu) {
@@ -384,7 +341,7 @@ void BuildStartMenu(GameObject& canvas, MainMenu& menu, Sudoku& screen) {
   CanvasGroup* group = nullptr;
   GameObject& root = Overlay(canvas, "StartMenu", group, Color::Hex(0xFFF3DC));
   menu.mainMenuGroup = group;
-  auto& close = IconButton(root, "CloseBt", Placement::At({-460, 850}, {110, 110}), "Close");
+  auto& close = IconButton(root, "CloseBt", Placement::At({-460, 850}, {110, 110}), "Images/Icons/Close");
   screen.CloseBt = &close;
   GameObject& balance = MakeImage(root, "Balance", Placement::At({300, 850}, {360, 110}), Sprite::RoundedRect(55),
                                   Palette::Track).gameObject();
@@ -430,6 +387,8 @@ void Sudoku::Build() {
   auto built = Qx::BuildScreen<Sudoku>();
   Sudoku& screen = built.controller;
   GameObject& canvas = built.canvas;
+  // Paper under everything, for the panels that show while the game screen is hidden.
+  MakeImage(canvas, "Paper", Placement::Fill(), nullptr, Palette::Paper).raycastTarget = false;
   GameObject& logic = MakeRect(canvas, "Logic", Placement::Fill());
   logic.AddComponent<AudioSource>();
   logic.AddComponent<GameManager>();

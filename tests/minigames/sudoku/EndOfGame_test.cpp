@@ -29,7 +29,7 @@ struct SudokuEnd : Test {
       : rewardedFill((engine::Config::Set("ads.rewarded_fill_percent", std::to_string(rewardedFill)), rewardedFill)),
         play(host, profileJson) {}
   bool BoardShown() { return play.game.Find("Canvas/ResultBoard").activeSelf(); }
-  bool PanelShown() { return play.game.Find("Canvas/SecondChancePanel").activeSelf(); }
+  bool PanelShown() { return play.game.Find("Canvas/SecondChance").activeSelf(); }
   // Waits out the closing wave and, if one is shown, closes the interstitial.
   void ToResultBoard() {
     host.Advance(1.3);
@@ -107,7 +107,7 @@ TEST_F(SudokuEnd, ASolvedPuzzlePaysItsCompletingDigitTooAndEndsOnce) {
   EXPECT_EQ(CountEvents("GAMEOVER_MINI_GAME"), 1);
   EXPECT_EQ(CountEvents("RESOURCE_EARN"), 1);
   EXPECT_EQ(play.cell(40).num, Answer(40));
-  EXPECT_EQ(play.game.Find("Canvas/ResultBoard/Panel/Earned/Silver").GetComponent<engine::Text>()->text, "37");
+  EXPECT_EQ(play.game.menu().gameOver->SilverGameOver->Value(), "x37");
 }
 
 TEST_F(SudokuEnd, ASavedGridThatIsCompleteCompletesAtItsResume) {
@@ -135,8 +135,8 @@ TEST_F(SudokuEnd, ASolvedTimeEqualToTheBestIsARecordAndShowsTheRecordLogo) {
     ToResultBoard();
     EXPECT_EQ(GameManager::BreakBestTime(), row.record);
     EXPECT_EQ(GameManager::HighScoreTime(), row.record ? row.time : row.best);
-    EXPECT_EQ(play.game.menu().gameoverLogo->sprite,
-              row.record ? play.game.menu().breakBestSprite : play.game.menu().gameoverNormal);
+    const auto& board = *play.game.menu().gameOver;
+    EXPECT_EQ(board.GameOverLogo->sprite, row.record ? board.BreakBestScoreLogo : board.NormalLogo);
     play.game.menu().ReplayGameClick();
   }
 }
@@ -215,11 +215,11 @@ TEST_F(SudokuSecondChance, TwoLivesOfferTheLifeThenTheVideoThenTheEnd) {
   ThreeClashes();
   ASSERT_TRUE(PanelShown());
   auto& menu = play.game.menu();
-  EXPECT_TRUE(menu.boardExtralife->activeSelf());
-  EXPECT_EQ(menu.lbExtraLife->text, "x2");
-  EXPECT_EQ(menu.titleOMC->transform().localPosition().y, 604);
+  EXPECT_TRUE(menu.secondChanceGroup->boardExtralife->activeSelf());
+  EXPECT_EQ(menu.secondChanceGroup->lbExtraLife->Value(), "x2");
+  EXPECT_EQ(menu.secondChanceGroup->titleOMC->transform().localPosition().y, Frame::SecondChancePanel::TitleHeightWithLife);
   EXPECT_TRUE(GameManager::IsGamePause());
-  play.game.Tap("Canvas/SecondChancePanel/Card/UseExtraLife");
+  play.game.Tap("Canvas/SecondChance/Panel/ButtonUseExtraLifeOMC");
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(profile.ExtraLife(), 1);
   EXPECT_EQ(GameManager::Mistakes(), 0);
@@ -228,10 +228,11 @@ TEST_F(SudokuSecondChance, TwoLivesOfferTheLifeThenTheVideoThenTheEnd) {
 
   for (int cell : {9, 10, 11}) Clash(cell);
   ASSERT_TRUE(PanelShown()) << "the life chance is spent: the video form";
-  EXPECT_FALSE(menu.boardExtralife->activeSelf());
-  EXPECT_FALSE(menu.ButtonUseExtraLifeOMC->activeSelf());
-  EXPECT_EQ(menu.titleOMC->transform().localPosition().y, 543);
-  play.game.Tap("Canvas/SecondChancePanel/Card/WatchVideo");
+  EXPECT_FALSE(menu.secondChanceGroup->boardExtralife->activeSelf());
+  EXPECT_FALSE(menu.secondChanceGroup->ButtonUseExtraLifeOMC->gameObject().activeSelf());
+  EXPECT_EQ(menu.secondChanceGroup->titleOMC->transform().localPosition().y,
+            Frame::SecondChancePanel::TitleHeightWithoutLife);
+  play.game.Tap("Canvas/SecondChance/Panel/ButtonVideoAdsOMC");
   ASSERT_TRUE(AdsTestKit::WatchVideo(host));
   host.Advance(0.1);
   EXPECT_FALSE(PanelShown());
@@ -271,7 +272,7 @@ TEST_F(SudokuSecondChance, AVideoThatDoesNotPayEndsTheGame) {
   board.chances.LifeUsed = true;
   ThreeClashes();
   ASSERT_TRUE(PanelShown());
-  play.game.Tap("Canvas/SecondChancePanel/Card/WatchVideo");
+  play.game.Tap("Canvas/SecondChance/Panel/ButtonVideoAdsOMC");
   ASSERT_TRUE(AdsTestKit::CloseAdvert(host)) << "closed before its end";
   host.Advance(0.2);
   EXPECT_FALSE(PanelShown());
@@ -301,8 +302,8 @@ TEST_F(SudokuNoLife, WithoutAVideoTheThirdClashEndsTheGameAndWithOneOffersIt) {
   play.Play(GridWithHoles({0, 1, 2}));
   for (int cell : {0, 1, 2}) Clash(cell);
   ASSERT_TRUE(PanelShown());
-  EXPECT_FALSE(play.game.menu().boardExtralife->activeSelf());
-  EXPECT_TRUE(play.game.menu().ButtonVideoAdsOMC->activeSelf());
+  EXPECT_FALSE(play.game.menu().secondChanceGroup->boardExtralife->activeSelf());
+  EXPECT_TRUE(play.game.menu().secondChanceGroup->ButtonVideoAdsOMC->gameObject().activeSelf());
 }
 
 }  // namespace

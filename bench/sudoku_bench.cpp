@@ -1,0 +1,101 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "tests/support/SudokuBoard.h"
+
+// The replaced allocation functions below use malloc and free, which g++ takes for a mismatch once it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+bool counting = false;
+long long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (counting) ++allocations;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using namespace engine;
+using MiniGames::Sudoku::SudokuManager;
+
+// A puzzle of a shipped level in play: a cell selected, some notes, a clash, the clock running.
+struct Playing {
+  HeadlessHost host;
+  test_support::SudokuBoard play{host};
+
+  Playing() {
+    play.Play(MiniGames::Sudoku::DataGame::FromJson(*AssetStore::Read("Easy/Level_3.json")));
+    for (int cell = 0; cell < 81; ++cell) {
+      if (play.cell(cell).num) continue;
+      play.Enter(cell, play.cell(cell).rowList.back()->num ? play.cell(cell).rowList.back()->num : 1);
+      break;
+    }
+    host.Advance(1);
+  }
+};
+
+void Measure(benchmark::State& state, HeadlessHost& host) {
+  counting = true;
+  allocations = 0;
+  for (auto _ : state) host.Step();
+  counting = false;
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+// Target: under 2 ms, and no allocation once steady.
+void SudokuFrameInPlay(benchmark::State& state) {
+  Playing game;
+  game.host.Step(120);
+  Measure(state, game.host);
+}
+BENCHMARK(SudokuFrameInPlay)->Unit(benchmark::kMillisecond);
+
+// Target: under 2 ms. All 81 covers fading at once, restarted before they end.
+void SudokuFrameInTheWave(benchmark::State& state) {
+  Playing game;
+  SudokuManager& board = game.play.board();
+  int frame = 0;
+  counting = true;
+  allocations = 0;
+  for (auto _ : state) {
+    if (frame++ % 20 == 0) {
+      for (int cell = 0; cell < 81; ++cell) board.BlockAnimUpperBg(cell);
+    }
+    game.host.Step();
+  }
+  counting = false;
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(SudokuFrameInTheWave)->Unit(benchmark::kMillisecond);
+
+// The whole walk: a full grid with the last cell clashing, so that every cell is tested.
+void SudokuIsGameCompleted(benchmark::State& state) {
+  Playing game;
+  SudokuManager& board = game.play.board();
+  for (const auto& block : board.blocks) block->num = block->andNum;
+  board.blocks[80]->num = board.blocks[79]->num;
+  for (auto _ : state) benchmark::DoNotOptimize(board.IsGameCompleted());
+}
+BENCHMARK(SudokuIsGameCompleted)->Unit(benchmark::kMicrosecond);
+
+// Every change repaints the 81 cells and runs the completion test.
+void SudokuRefreshOf81Cells(benchmark::State& state) {
+  Playing game;
+  SudokuManager& board = game.play.board();
+  counting = true;
+  allocations = 0;
+  for (auto _ : state) board.UpdateAllBlockUI();
+  counting = false;
+  state.counters["allocations_per_refresh"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(SudokuRefreshOf81Cells)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
