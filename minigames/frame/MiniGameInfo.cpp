@@ -10,6 +10,7 @@ namespace MiniGames::Frame {
 namespace {
 
 namespace Music = C::AudioIds::Music::MiniGames;
+namespace Keys = C::PlayerPrefKeys;
 
 // Scores are small, but a payout must not wrap around on a corrupt one.
 int Clamped(long long silver) { return static_cast<int>(std::clamp<long long>(silver, 0, INT_MAX)); }
@@ -29,7 +30,7 @@ const std::array<MiniGameInfo, 6> Games{{
      .MusicId = Music::FlappyBirdBG,
      .LowersMusic = true,
      .PanelSeconds = 10,
-     .PlayCounterKey = "flappy_game_play",
+     .PlayCounterKey = Keys::FlappyGamePlayedInSession,
      .PlayCounterModulo = 4,
      .SkipsGateAtTutorialStart = true,
      .SetsInterstitialActionAtGate = true,
@@ -43,7 +44,7 @@ const std::array<MiniGameInfo, 6> Games{{
      .MusicId = Music::PillowBG,
      .LowersMusic = true,
      .PanelSeconds = 10,
-     .PlayCounterKey = "pillow_game_play",
+     .PlayCounterKey = Keys::PillowGamePlayedInSession,
      .PlayCounterModulo = 3,
      .SkipsGateAtTutorialStart = false,
      .SetsInterstitialActionAtGate = true,
@@ -85,7 +86,7 @@ const std::array<MiniGameInfo, 6> Games{{
      .MusicId = Music::BouncingBG,
      .LowersMusic = true,
      .PanelSeconds = 5,
-     .PlayCounterKey = "pong_game_play",
+     .PlayCounterKey = Keys::PongGamePlayedInSession,
      .PlayCounterModulo = 3,
      .SkipsGateAtTutorialStart = false,
      .SetsInterstitialActionAtGate = true,

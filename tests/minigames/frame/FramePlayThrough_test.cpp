@@ -158,6 +158,9 @@ TEST_F(FramePlayThrough, ALossDeclinedPaysPassesTheGateAndTheBoardDoublesAndAdds
 
   ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
   ASSERT_TRUE(game.board->gameObject().activeSelf());
+  host.Press(Key::Back);  // does nothing in a game
+  host.Step(30);
+  EXPECT_EQ(Qx::SceneManager::Top(), &game);
   host.Advance(2);
   EXPECT_EQ(TextOf("SilverGameOver"), "x60");
   Tap(*game.board->DoubleCoinBt);
