@@ -12,6 +12,7 @@
 #include "hub/popups/MessageBox.h"
 #include "hub/popups/UnlockPlayground.h"
 #include "hub/scenes/PlaygroundData.h"
+#include "hub/tutorial/TutorialController.h"
 #include "platform/anim/Tweens.h"
 #include "platform/device/Screen.h"
 #include "profile/ProfileService.h"
@@ -58,6 +59,7 @@ int GachaMachine::GetIdStickerRandom(int percent, const std::vector<int>& newSti
 void GachaMachine::OnActive(const Qx::DataPtr& data) {
   const float tallness = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width());
   if (tallness > 1.777f) m_Camera->orthographicSize = tallness * 9.6f / 1.7777778f;
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->SetGachaController(this);
   if (AtTutorialFirstSpin()) ButtonBack->gameObject().SetActive(false);
   updateLabels();
   if (auto record = std::dynamic_pointer_cast<GachaMachineData>(data)) _data = std::move(record);
@@ -82,6 +84,7 @@ void GachaMachine::OnHidden() {
   ButtonSpin->RemoveAllListeners();
   ButtonBack->RemoveAllListeners();
   ShopBt->RemoveAllListeners();
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->RemoveGachaController();
   if (!_isGoShop) G::AdsService()->SetAutoLoadAndShowBanner(G::ProfileService()->NeedShowAds());
 }
 

@@ -9,6 +9,7 @@
 #include "hub/popups/MessageBox.h"
 #include "hub/popups/UnlockPlayground.h"
 #include "hub/scenes/PlaygroundData.h"
+#include "hub/tutorial/TutorialController.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/AdsTestKit.h"
@@ -253,7 +254,10 @@ TEST_F(GachaTest, TheShopOpenedMidSpinDoesNotStopIt) {
 }
 
 TEST_F(GachaTest, BackLeadsToThePlaygroundOrClosesTheResult) {
+  auto& tutorial = GameObject::Create("Tutorial").AddComponent<Gameplay::Controllers::TutorialController>();
+  DontDestroyOnLoad(tutorial.gameObject());
   Open(R"({"TutorialStep":3,"Silver":1000,"Stickers":)" + Owned(15) + "}", 0);
+  EXPECT_EQ(tutorial.GachaController(), gacha.get());
   const float spun = Spin();
   AdvanceTo(spun, 10.3f);
   Tap(*gacha->ButtonBack);
@@ -265,6 +269,7 @@ TEST_F(GachaTest, BackLeadsToThePlaygroundOrClosesTheResult) {
   ASSERT_EQ(Screens::Top()->SceneName(), "Playground");
   const auto* data = dynamic_cast<const Scenes::PlaygroundData*>(Screens::Top()->SceneData().Data.get());
   EXPECT_TRUE(data && data->PlaygroundId == 0);
+  EXPECT_EQ(tutorial.GachaController(), nullptr);
 }
 
 TEST_F(GachaTest, TheTutorialsFirstSpinGivesStickerElevenAndLeadsBackToPlaygroundZero) {
