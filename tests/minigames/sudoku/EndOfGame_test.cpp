@@ -282,6 +282,21 @@ TEST_F(SudokuSecondChance, AVideoThatDoesNotPayEndsTheGame) {
   EXPECT_EQ(profile.ExtraLife(), 2) << "the life chance was marked used";
 }
 
+struct SudokuLifeButNoVideo : SudokuEnd {
+  SudokuLifeButNoVideo() : SudokuEnd(R"({"TutorialStep":3,"ExtraLife":2})", 0) {}
+};
+
+TEST_F(SudokuLifeButNoVideo, TheVideoControlWithNoVideoSpendsAnOwnedLife) {
+  play.Play(GridWithHoles({0, 1, 2}));
+  for (int cell : {0, 1, 2}) Clash(cell);
+  ASSERT_TRUE(PanelShown());
+  play.game.menu().Watch();
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(profile.ExtraLife(), 1);
+  EXPECT_EQ(GameManager::Mistakes(), 0);
+  EXPECT_TRUE(board.chances.LifeUsed);
+}
+
 struct SudokuNoLife : SudokuEnd {
   SudokuNoLife() : SudokuEnd(R"({"TutorialStep":3,"ExtraLife":0})", 0) {}
 };

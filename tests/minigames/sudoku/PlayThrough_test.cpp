@@ -62,7 +62,6 @@ TEST_F(SudokuPlayThrough, ALostEasyGameDeclinedAtThePanelPaysItsDigitsAndASolved
   test_support::OverrideLevel("Medium", 0, GridWithHoles({40}));
 
   FromTheCollection();
-  test_support::Shot("sudoku-start-menu");
   EXPECT_EQ(Text("Canvas/StartMenu/Balance/TotalFish"), "x500");
   EXPECT_EQ(Text("Canvas/StartMenu/BestTime"), "00:00");
   game.Tap("Canvas/StartMenu/Play");
@@ -108,6 +107,7 @@ TEST_F(SudokuPlayThrough, ALostEasyGameDeclinedAtThePanelPaysItsDigitsAndASolved
   // Again, in the intermediate mode the day's challenge asks for, on a puzzle one digit short.
   FromTheCollection();
   EXPECT_TRUE(game.Find("Canvas/StartMenu/Continue").activeSelf());
+  test_support::Shot("sudoku-start-menu");
   game.Tap("Canvas/StartMenu/Play");
   game.Tap("Canvas/SelectMode/Medium", 1);
   game.TapCell(40);

@@ -165,6 +165,25 @@ TEST_F(SudokuRules, ThePadIsNineKeysFromItsBottomLeftAndASlideEntersEachNewKey) 
   EXPECT_EQ(play.cell(80).hintNum, "111000000");
 }
 
+TEST_F(SudokuRules, ExpertPaysNothingAndTheHintListOutlivesALoad) {
+  play.Play(Holes, Mode::Expert);
+  play.Enter(0, 1);
+  EXPECT_EQ(board._silver, 0);
+  EXPECT_EQ(play.game.Find("Canvas/Gameplay/Mode").GetComponent<engine::Text>()->text, "BEGINNER");
+
+  play.Play(Holes, Mode::Easy);
+  play.game.TapCell(1);
+  play.Tool("Hint");
+  play.Play(Holes, Mode::Easy);
+  play.Enter(1, 2);
+  EXPECT_EQ(board._silver, 12);
+  play.Tool("Eraser");
+  EXPECT_EQ(board._silver, 12) << "the cell is still on the hint list of this visit, so erasing gives nothing back";
+  play.Enter(1, 2);
+  play.Tool("Eraser");
+  EXPECT_EQ(board._silver, 12) << "off the list now: the next erase takes the silver back";
+}
+
 TEST_F(SudokuRules, AnyValidGridCompletesAndTheFirstGapFailsTheTest) {
   // Stored answers that swap 1 and 2 everywhere: the player's grid still completes.
   DataGame swapped = GridWithHoles({0, 1});

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "minigames/sudoku/GameManager.h"
-#include "tests/support/Shot.h"
 #include "tests/support/SudokuGame.h"
 
 namespace MiniGames::Sudoku {
@@ -17,7 +16,6 @@ struct SudokuScene : Test {
 
 TEST_F(SudokuScene, OpensOnTheStartMenuAndPlaysAnEasyPuzzle) {
   game.Open();
-  test_support::Shot("sudoku-start-menu");
   EXPECT_TRUE(game.Find("Canvas/StartMenu").activeSelf());
   EXPECT_EQ(game.menu().TotalFish->Value(), "x1234");
   game.Tap("Canvas/StartMenu/Play");
@@ -50,7 +48,6 @@ TEST_F(SudokuScene, OpensOnTheStartMenuAndPlaysAnEasyPuzzle) {
       break;
     }
   }
-  test_support::Shot("sudoku-board");
   EXPECT_THAT(host.log().Errors(), IsEmpty());
 }
 
