@@ -7,15 +7,19 @@
 #include "framework/scenes/ScreenBuilder.h"
 #include "framework/startup/C.h"
 #include "hub/challenges/ChallengeManager.h"
+#include "hub/challenges/DailyChallengeCompleted.h"
+#include "hub/collection/MiniGameCollection.h"
 #include "minigames/frame/MiniGameInfo.h"
 #include "minigames/g2048/G2048.h"
 #include "minigames/g2048/GameController.h"
 #include "minigames/g2048/GameManager.h"
 #include "minigames/g2048/ScoreTracker.h"
+#include "minigames/g2048/Tutorial.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/support/DailyChallenges.h"
+#include "tests/support/HubScreens.h"
 #include "tests/support/MiniGameFrame.h"
 #include "tests/support/Screens.h"
 #include "tests/support/Shot.h"
@@ -29,19 +33,19 @@ using testing::HasSubstr;
 
 using Grid = std::array<std::array<int, 4>, 4>;
 
-struct Collection : Qx::Controller {
-  std::string SceneName() const override { return C::Scenes::MiniGameCollection; }
-};
-
-// The 2048 as the hub opens it, on its own: the collection is a stand-in.
+// The 2048 as the player reaches it: from the mini-game collection's button.
 struct Scene : testing::Test {
   explicit Scene(const std::string& profile = R"({"TutorialStep":3,"Silver":500,"ExtraLife":1})",
                  bool firstVisit = false)
       : services(StartServices(host, profile)) {
     if (!firstVisit) Settings().SetInt(G2048::FirstTimeKey, 1);
     SceneLoader::Register(C::Scenes::MiniGames::G2048, GameController::Build);
-    SceneLoader::Register(C::Scenes::MiniGameCollection, [] { Qx::BuildScreen<Collection>(); });
-    Qx::SceneManager::Scene(C::Scenes::MiniGames::G2048, true);
+    SceneLoader::Register(C::Scenes::MiniGameCollection, Scenes::MiniGameCollection::Build);
+    SceneLoader::Register(C::Scenes::Popups::DailyChallengeCompleted, Scenes::Popups::DailyChallengeCompleted::Build);
+    test_support::RegisterStandIns({C::Scenes::Home, C::Scenes::Shop});
+    test_support::OpenScene(host, C::Scenes::MiniGameCollection,
+                            std::make_shared<Scenes::GameCollectionData>(C::Scenes::Home, 0));
+    host.TapOn("G2048Btn");
     test_support::SettleScreens(host);
   }
 
@@ -108,7 +112,8 @@ TEST_F(Scene, ALostGameOffersTheLifeThenPaysTheRewardAfterTheInterstitial) {
   host.TapOn("CloseBt");
   test_support::SettleScreens(host);
   EXPECT_EQ(Qx::SceneManager::Top()->SceneName(), C::Scenes::MiniGameCollection);
-  EXPECT_EQ(services.profile.Silver(), 560) << "nothing more on leaving";
+  host.Advance(3);
+  EXPECT_EQ(services.profile.Silver(), 560 + 100) << "back in the collection, the completed challenge pays its 100";
 }
 
 TEST_F(Scene, ALifeContinuesWithTheSmallTilesGoneAndNoInputUntilTheyAre) {
@@ -179,6 +184,98 @@ TEST_F(FirstVisit, TheTutorialShowsOnceAndRefusesMovesUntilSkipped) {
   EXPECT_FALSE(Shown("TutorialCanvas"));
   EXPECT_FALSE(Board().isTutorial);
   EXPECT_TRUE(Shown("MainMenuCanvas"));
+}
+
+struct Rewards : Scene {
+  Rewards() : Scene(R"({"TutorialStep":3,"Silver":500,"DoubleCoin":1})") {}
+
+  // Ends a game whose reward is `reward` through the end confirm (3 silver for every 50 points).
+  void EndWith(int reward) {
+    host.TapOn("PLAY");
+    ScoreTracker::instance()->SetScore(reward * 50 / 3 + (reward * 50 % 3 ? 1 : 0));
+    Board().updateFishs();
+    host.TapOn("EndBt");
+    host.TapOn("EndYes");
+    host.Step();
+  }
+  std::string Counted() const {
+    return GameObject::FindInWorld("SilverGameOver")->GetComponent<UI::XText>()->Value();
+  }
+};
+
+TEST_F(Rewards, TheBoardCountsTheRewardInTenthsAtMostOnceAFrameAndTheDoubleCountsOn) {
+  struct Case {
+    int reward, step;
+  };
+  for (const Case& c : {Case{7, 1}, Case{15, 1}, Case{60, 6}}) {
+    EndWith(c.reward);
+    std::vector<std::string> shown{Counted()};
+    for (int frame = 0; frame < 300 && shown.back() != "x" + std::to_string(c.reward); ++frame) {
+      host.Step();
+      if (Counted() != shown.back()) shown.push_back(Counted());
+    }
+    ASSERT_EQ(shown.back(), "x" + std::to_string(c.reward));
+    EXPECT_EQ(shown[1], "x" + std::to_string(c.step)) << c.reward;
+    EXPECT_EQ(static_cast<int>(shown.size()), c.reward / c.step + 1) << c.reward;
+    host.TapOn("ReplayBt");
+  }
+  const int fish = TimesPlayed("fish_raise");
+  EndWith(0);
+  EXPECT_EQ(Counted(), "x0");
+  host.Advance(2);
+  EXPECT_EQ(TimesPlayed("fish_raise"), fish) << "nothing to count";
+}
+
+TEST_F(Rewards, TheDoubleWantsALoadedVideoThoughItShowsNone) {
+  EndWith(60);
+  EXPECT_FALSE(Shown("DoubleCoinBt")) << "no video loaded";
+  host.Advance(1);  // the board has popped in
+  ASSERT_TRUE(host.TapOn("ReplayBt"));
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  EndWith(60);
+  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  host.Step();
+  ASSERT_TRUE(Shown("DoubleCoinBt"));
+  host.Advance(1);
+  const int silver = services.profile.Silver();
+  ASSERT_TRUE(host.TapOn("DoubleCoinBt"));
+  EXPECT_EQ(services.profile.Silver(), silver + 60);
+  EXPECT_EQ(services.profile.DoubleCoin(), 0);
+  host.Advance(3);
+  EXPECT_EQ(Counted(), "x120");
+}
+
+TEST_F(Scene, AContinueOnABoardWithNothingBelow64StillClearsTiles) {
+  host.TapOn("PLAY");
+  Set({{{64, 128, 64, 128}, {128, 64, 128, 64}, {64, 128, 64, 128}, {128, 64, 128, 64}}});
+  Board().GameOver();
+  ASSERT_TRUE(Shown("ButtonUseExtraLifeOMC"));
+  host.TapOn("ButtonUseExtraLifeOMC");
+  host.Advance(1.8);
+  int left = 0;
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) left += Board().TileAt(r, c).Number() != 0;
+  }
+  EXPECT_EQ(left, 8) << "the 64s go, since 32 and 64 found nothing";
+  EXPECT_EQ(Board().state, GameState::Playing);
+}
+
+TEST_F(FirstVisit, EachPageHasItsTextStepLabelAndDot) {
+  auto& tutorial = *GameObject::FindInWorld("TutorialCanvas")->GetComponent<Tutorial>();
+  struct Case {
+    float step;
+    const char* label;
+    float grey;
+    const char* dot;
+  };
+  for (const Case& c : {Case{0, "1/3 Next", 0.188f, "imgIndicator1"}, Case{0.33f, "2/3 Next", 0.188f, "imgIndicator2"},
+                        Case{0.66f, "2/3 Next", 0.19f, "imgIndicator2"}, Case{0.8f, "3/3", 0.19f, "imgIndicator3"}}) {
+    tutorial.PageViewChangeValueEvent({c.step, 0});
+    EXPECT_EQ(tutorial.textStep->text, c.label) << c.step;
+    EXPECT_FLOAT_EQ(tutorial.textStep->color.r, c.grey) << c.step;
+    EXPECT_TRUE(Shown(c.dot)) << c.step;
+  }
+  EXPECT_EQ(tutorial.textGuide->text, "IT'S OVER WHEN THE BOARD\n FILL UP...");
 }
 
 }  // namespace
