@@ -9,7 +9,9 @@
 #include "framework/startup/C.h"
 #include "hub/challenges/DailyChallengeCompleted.h"
 #include "hub/collection/MiniGameCollection.h"
+#include "hub/dailyreward/DailyRewardController.h"
 #include "hub/gacha/GachaMachine.h"
+#include "hub/home/Home.h"
 #include "hub/popups/ClaimReward.h"
 #include "hub/popups/MessageBox.h"
 #include "hub/popups/ReceiveReward.h"
@@ -94,6 +96,8 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::Popups::DailyChallengeCompleted,
                                 Scenes::Popups::DailyChallengeCompleted::Build);
   engine::SceneLoader::Register(C::Scenes::MiniGames::Sudoku, MiniGames::Sudoku::Sudoku::Build);
+  engine::SceneLoader::Register(C::Scenes::Home, Scenes::Home::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::DailyReward, Scenes::Popups::DailyRewardController::Build);
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 

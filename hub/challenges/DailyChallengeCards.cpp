@@ -1,5 +1,6 @@
 #include "framework/ui/WidgetBuilders.h"
 #include "hub/challenges/DailyChallengeStreakController.h"
+#include "hub/effects/EffectTemplates.h"
 #include "platform/ui/Mask.h"
 
 // The scene content of the challenge cards, shared by Home and the mini-game collection.
@@ -96,7 +97,13 @@ DailyChallengeStreakController& DailyChallengeStreakController::Make(GameObject&
   std::array<Handle<UI::Playground::DailyChallengeView>*, 5> views{&streak.Challenge1View, &streak.Challenge2View,
                                                                    &streak.Challenge3View, &streak.Challenge4View,
                                                                    &streak.Challenge5View};
-  for (int i = 0; i < 5; ++i) *views[i] = &MakeCard(pager.content->gameObject(), i, fishPanel);
+  // Over the whole screen, so that the reward coin is seen all the way to the silver counter.
+  auto& effects = MakeRect(parent, "EffectController", Placement::Fill()).AddComponent<EffectController>();
+  effects._effectPrefabs = {&EffectTemplates::Get<Components::Effect>(EffectTemplates::CollectSilver)};
+  for (int i = 0; i < 5; ++i) {
+    *views[i] = &MakeCard(pager.content->gameObject(), i, fishPanel);
+    (*views[i])->_effectController = &effects;
+  }
   return streak;
 }
 

@@ -17,7 +17,8 @@ class DailyChallengeStreakController : public engine::Component {
       Challenge5View;
 
   // For scene builders: the tab row over the five cards, centred on `position` from the top of its parent. The
-  // cards' coins fly to the silver counter of `fishPanel`, which they also refresh.
+  // cards' coins fly to the silver counter of `fishPanel`, which they also refresh, over the rest of `parent`: make
+  // it last there.
   static DailyChallengeStreakController& Make(engine::GameObject& parent, engine::Vec2 position,
                                               UI::FishPanel& fishPanel);
 

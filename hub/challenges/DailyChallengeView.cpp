@@ -4,6 +4,8 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/G.h"
 #include "hub/challenges/GameIds.h"
+#include "hub/effects/MoneyCollectEffect.h"
+#include "platform/ui/Canvas.h"
 
 namespace UI::Playground {
 
@@ -81,9 +83,22 @@ Task DailyChallengeView::showCollectSilverEffect(float delayInSeconds) {
   co_await WaitForSeconds(PayDelay);
   G::ProfileService()->AddSilver(_challengeData->RewardFish);
   co_await WaitForSeconds(delayInSeconds);
-  // A scene without effects has no coin to wait for.
-  hideHighlightEffect();
+  flyCoin();
   co_await EndOfFrame();
+}
+
+void DailyChallengeView::flyCoin() {
+  // A scene without effects has no coin to wait for.
+  if (!_effectController) return hideHighlightEffect();
+  auto& coin = _effectController->CreateEffect<Gameplay::Components::MoneyCollectEffect>(
+      Gameplay::Components::Effect::Type::COLLECT_SILVER);
+  const Vec3 from = _highlightObjects.front()->transform().position();
+  coin.transform().SetPosition(from);
+  coin.OnComplete.Add({this, &DailyChallengeView::hideHighlightEffect});
+  // The speed is in world units; a canvas without a camera counts pixels, a hundred canvas units to a world unit.
+  const Canvas* canvas = Canvas::RootOf(gameObject());
+  const float pixelsPerUnit = canvas && !canvas->worldCamera ? 100 * canvas->scaleFactor() : 1;
+  coin.JumpToTarget(CoinSpeed * pixelsPerUnit, from, *_totalSilverObj, FlightDelay);
 }
 
 void DailyChallengeView::hideHighlightEffect() {

@@ -7,6 +7,7 @@
 #include "framework/ui/XButton.h"
 #include "framework/ui/XImage.h"
 #include "framework/ui/XText.h"
+#include "hub/effects/EffectController.h"
 #include "hub/widgets/FishPanel.h"
 #include "profile/ProfileService.h"
 
@@ -26,9 +27,10 @@ class DailyChallengeView : public engine::Component, public UI::ITabView {
   engine::Handle<XImage> _icon;
   engine::Handle<XButton> _goGameBtn;
   engine::Handle<ProgressBar> _progressBar;
-  std::vector<engine::Handle<engine::GameObject>> _highlightObjects;  // the first is where the coin starts
-  engine::Handle<engine::GameObject> _totalSilverObj;                 // where the coin lands
-  engine::Handle<FishPanel> _fishPanel;                               // optional
+  std::vector<engine::Handle<engine::GameObject>> _highlightObjects;          // the first is where the coin starts
+  engine::Handle<Gameplay::Controllers::EffectController> _effectController;  // none: no coin flies
+  engine::Handle<engine::GameObject> _totalSilverObj;                         // where the coin lands
+  engine::Handle<FishPanel> _fishPanel;                                       // optional
   std::vector<engine::Handle<engine::GameObject>> _completeObjects, _uncompleteObjects;
 
   void OnCreateView() override;
@@ -44,6 +46,7 @@ class DailyChallengeView : public engine::Component, public UI::ITabView {
   void updateView();
   void goGame(XButton&);
   engine::Task showCollectSilverEffect(float delayInSeconds);
+  void flyCoin();
   void hideHighlightEffect();
 
   Profile::ProfileService::ChallengePtr _profileChallenge;

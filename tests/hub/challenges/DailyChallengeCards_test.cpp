@@ -99,8 +99,22 @@ TEST_F(Cards, AFocusedCompletedChallengePaysOnceAfterAFifthOfASecondAndTheStreak
   EXPECT_EQ(Silver(), 1000);
   host.Advance(0.1);
   EXPECT_EQ(Silver(), 1100);
+
+  // The coin comes 0.8 s after the payment, waits half a second where the spark is, then flies to the counter.
+  const auto coins = [&] { return Card(0)._effectController->gameObject().childCount(); };
+  const Vec3 spark = Card(0)._highlightObjects[0]->transform().position();
+  host.Advance(0.7);
+  EXPECT_EQ(coins(), 0);
+  host.Advance(0.1);
+  ASSERT_EQ(coins(), 1);
+  const Transform& coin = Card(0)._effectController->gameObject().GetChild(0).transform();
+  host.Advance(0.4);
+  EXPECT_LT(Vec3::Distance(coin.position(), spark), 1.0f) << "still waiting";
   EXPECT_EQ(Streak().CurrentPageIndex(), 0) << "until the coin has landed";
-  host.Advance(4);
+  host.Advance(0.2);
+  EXPECT_GT(Vec3::Distance(coin.position(), spark), 1.0f) << "on its way";
+  Shot("home-collection-coin");
+  host.Advance(3);
   EXPECT_EQ(Streak().CurrentPageIndex(), 1);
   EXPECT_TRUE(Card(0)._completeObjects[0]->activeSelf());
   EXPECT_FALSE(Card(0)._uncompleteObjects[0]->activeSelf());
