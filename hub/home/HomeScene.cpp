@@ -1,5 +1,6 @@
 #include "data/DataService.h"
 #include "framework/scenes/ScreenBuilder.h"
+#include "framework/startup/C.h"
 #include "framework/startup/G.h"
 #include "framework/ui/WidgetBuilders.h"
 #include "hub/home/Home.h"
@@ -26,14 +27,18 @@ void MakePages(Home& home, GameObject& page) {
   pager.content = &RectTransform::Of(MakeRect(window, "Content", Placement::Fill()));
   home._horizontalScrollSnap = &pager;
 
-  const auto& playgrounds = G::DataService()->PlaygroundData();
-  for (int i = 0; i < std::ssize(playgrounds); ++i) {
+  // The screen is built even when the tables failed to load, so that it can say so.
+  const Data::DataService* tables = G::services()._dataService.get();
+  const int pages = tables ? static_cast<int>(tables->PlaygroundData().size()) : C::GameplayConfig::MaxUnlockPlayground;
+  for (int i = 0; i < pages; ++i) {
+    Data::Playground playground;
+    playground.BackgroundId = i;
+    const std::string background = (tables ? tables->PlaygroundData()[i] : playground).BackgroundPath();
     GameObject& slot = MakeRect(pager.content->gameObject(), "Page" + std::to_string(i), Placement::Fill());
     UI::XButton& button =
         UI::MakeXButton(slot, "PlaygroundBtn" + std::to_string(i), Placement::Fill(20), "", Color::White());
     GameObject& picture = button.gameObject();
-    UI::MakeXImage(picture, "Background", Placement::Fill(12), playgrounds[i].BackgroundPath())._image->preserveAspect =
-        false;
+    UI::MakeXImage(picture, "Background", Placement::Fill(12), background)._image->preserveAspect = false;
     home._playgroundBtn.emplace_back(&button);
 
     GameObject& lock =
@@ -46,8 +51,8 @@ void MakePages(Home& home, GameObject& page) {
   const float dotsY = PagerTop - PageSize.y - 40;
   home._dotActive = Sprite::Load("Images/Icons/DotActive");
   home._dotDeactive = Sprite::Load("Images/Icons/DotDeactive");
-  for (int i = 0; i < std::ssize(playgrounds); ++i) {
-    const float x = (i - (std::ssize(playgrounds) - 1) / 2.0f) * 60;
+  for (int i = 0; i < pages; ++i) {
+    const float x = (i - (pages - 1) / 2.0f) * 60;
     home._dots.emplace_back(
         &UI::MakeXImage(page, "Dot" + std::to_string(i), Placement::At({x, dotsY}, {40, 40}, Align::Top), ""));
     home._dots.back()->SetSprite(i == 0 ? home._dotActive : home._dotDeactive);

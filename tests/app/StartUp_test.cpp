@@ -31,7 +31,8 @@ struct StandIn : Qx::Controller {
 
 struct StartUp : testing::Test {
   void Launch() {
-    for (const char* name : {"Home", "Playground"})
+    // The screens the game does not have yet; Game::Launch registers the others.
+    for (const char* name : {"Playground"})
       SceneLoader::Register(name, [name] { Qx::BuildScreen<StandIn>(name); });
     Game::Launch();
   }

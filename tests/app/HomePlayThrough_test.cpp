@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "hub/collection/MiniGameCollection.h"
+#include "hub/dailyreward/DailyRewardController.h"
+#include "platform/settings/SettingsStore.h"
+#include "tests/support/HubScreens.h"
+
+// A returning player's day on Home, through the real start-up and scenes: the calendar, the last challenge's
+// reward and the day's bonus, a game from the collection, and back.
+namespace {
+
+using namespace engine;
+using namespace test_support;
+using testing::IsEmpty;
+
+// Step 3 on 2024-05-15, the test host's day. Challenges 1 to 4 are paid and the fifth, stack jump's, is done.
+// Yesterday's claim was day 6, so today's is day 7: the shipped table's Combo of 1.
+constexpr const char* SeededProfile = R"({
+  "TutorialStep": 3, "PlayTimes": 3, "Gold": 10, "Silver": 2000, "ExtraLife": 1, "DoubleCoin": 0,
+  "LastClaimDailyRewardItemId": 5, "LastTimeClaimDailyReward": "2024-05-14T09:00:00",
+  "LastTimeResetDailyReward": "2024-05-01T09:00:00", "LastTimeResetDailyChallenge": "2024-05-15T08:00:00",
+  "CurrentDailyChallengeId": 5,
+  "DailyChallenges": [
+    {"Id": 1, "GameId": 3, "ChallengeType": 1, "IsCompleted": true, "CompletePercent": 100, "CompleteValue": 1, "IsReceivedReward": true},
+    {"Id": 2, "GameId": 0, "ChallengeType": 0, "IsCompleted": true, "CompletePercent": 100, "CompleteValue": 10, "IsReceivedReward": true},
+    {"Id": 3, "GameId": 2, "ChallengeType": 0, "IsCompleted": true, "CompletePercent": 100, "CompleteValue": 3500, "IsReceivedReward": true},
+    {"Id": 4, "GameId": 4, "ChallengeType": 0, "IsCompleted": true, "CompletePercent": 100, "CompleteValue": 60, "IsReceivedReward": true},
+    {"Id": 5, "GameId": 1, "ChallengeType": 0, "IsCompleted": true, "CompletePercent": 100, "CompleteValue": 120, "IsReceivedReward": false}
+  ]})";
+
+std::string TopName() { return Qx::SceneManager::Top() ? Qx::SceneManager::Top()->SceneName() : ""; }
+
+struct HomePlayThrough : testing::Test {
+  void Launch() {
+    Game::Launch();
+    ASSERT_TRUE(host.StepUntil([] { return Qx::SceneManager::CurrentSceneName() == C::Scenes::Home; }, 600));
+    SettleScreens(host);
+  }
+  bool WaitFor(const std::string& popup, int frames = 300) {
+    return host.StepUntil([&] { return TopName() == popup && ScreensSettled(); }, frames);
+  }
+
+  HeadlessHost host;
+};
+
+TEST_F(HomePlayThrough, TheCalendarTheLastRewardAndTheBonusPayOnceAndTheCollectionLeadsBackHome) {
+  WriteProfile(SeededProfile);
+  for (const char* key : {"flappy_game_play", "pillow_game_play", "pong_game_play"}) Settings().SetInt(key, 7);
+  Settings().Save();
+  Launch();
+
+  // The calendar comes half a second after Home is shown; today's cell is the seventh.
+  const double shownAt = Time::realtimeSinceStartup();
+  ASSERT_TRUE(WaitFor(C::Scenes::Popups::DailyReward, 120));
+  EXPECT_NEAR(Time::realtimeSinceStartup() - shownAt, 0.5 + 0.25 + 4.0 / 60, 0.1) << "opened at 0.5 s, then its show";
+  auto& calendar = *Qx::SceneManager::Top()->GetComponent<Scenes::Popups::DailyRewardController>();
+  TapOn(host, "DailyRewardItem");  // the first cell: an earlier day, so nothing to claim
+  ASSERT_TRUE(calendar.ComebackLaterDialog->activeSelf());
+  TapOn(host, "OKBtn");
+  host.Tap(Canvas::LocalToScreen(calendar.DailyRewardItemList->GetItem(6).Button->transform()));
+  ASSERT_TRUE(calendar.ReceiveDialog->activeSelf());
+  TapOn(host, "DialogClaimBtn");
+  TapOn(host, "CloseBtn");
+
+  // The fifth card paid its 500 silver at its focus; its coin lands, and the bonus popup comes over Home.
+  ASSERT_TRUE(WaitFor(C::Scenes::Popups::DailyChallengeCompleted));
+  TapOn(host, "ClaimBtn");
+  SettleScreens(host);
+  host.Advance(3);
+  EXPECT_EQ(TopName(), C::Scenes::Home) << "nothing more is due";
+
+  TapOn(host, "PlayBtn");
+  SettleScreens(host);
+  ASSERT_EQ(Qx::SceneManager::CurrentSceneName(), C::Scenes::MiniGameCollection);
+  for (const char* key : {"flappy_game_play", "pillow_game_play", "pong_game_play"}) {
+    EXPECT_EQ(Settings().GetInt(key, -1), 0) << key;
+  }
+  TapOn(host, "SudokuGameBt");
+  SettleScreens(host);
+  EXPECT_EQ(Qx::SceneManager::CurrentSceneName(), C::Scenes::MiniGames::Sudoku);
+  // The game leaves as its close button does, without a record.
+  Qx::SceneManager::Scene(C::Scenes::MiniGameCollection, true);
+  SettleScreens(host);
+  TapOn(host, "GameplayBt");
+  SettleScreens(host);
+  EXPECT_EQ(Qx::SceneManager::CurrentSceneName(), C::Scenes::Home);
+  host.Advance(2);
+  EXPECT_EQ(TopName(), C::Scenes::Home);
+
+  host.Restart();  // quits, which saves
+  const auto saved = nlohmann::json::parse(ReadProfile());
+  EXPECT_EQ(saved["Gold"], 11);
+  EXPECT_EQ(saved["ExtraLife"], 1 + 1 + 3);
+  EXPECT_EQ(saved["DoubleCoin"], 0 + 1 + 1);
+  EXPECT_EQ(saved["Silver"], 2000 + 500);
+  EXPECT_EQ(saved["LastClaimDailyRewardItemId"], 6);
+  EXPECT_EQ(saved["MiniGameCount"], 1);
+  EXPECT_EQ(saved["NeedShowDailyChallengeCompleted"], false);
+  EXPECT_EQ(saved["DailyChallenges"][4]["IsReceivedReward"], true);
+  for (const char* key : {"flappy_game_play", "pillow_game_play", "pong_game_play"}) {
+    EXPECT_EQ(Settings().GetInt(key, -1), 0) << key;
+  }
+  std::vector<std::string> screensAndTaps;
+  for (const auto& event : AnalyticsEvents()) {
+    if (event.starts_with("SCREEN_VIEW") || event.starts_with("BUTTON_TAP")) screensAndTaps.push_back(event);
+  }
+  EXPECT_THAT(screensAndTaps,
+              testing::ElementsAre(
+                  "SCREEN_VIEW(SCREEN_ID:text=scr_home)", "SCREEN_VIEW(SCREEN_ID:text=scr_daily_reward)",
+                  "BUTTON_TAP(BUTTON_ID:text=btn_play_home)", "SCREEN_VIEW(SCREEN_ID:text=scr_game_collection)",
+                  "SCREEN_VIEW(SCREEN_ID:text=scr_minigame_sudoku)", "SCREEN_VIEW(SCREEN_ID:text=scr_game_collection)",
+                  "SCREEN_VIEW(SCREEN_ID:text=scr_home)"));
+  EXPECT_THAT(host.log().Errors(), IsEmpty());
+
+  // The next launch, the same day, pays nothing again.
+  Launch();
+  host.Advance(3);
+  EXPECT_EQ(TopName(), C::Scenes::Home);
+  EXPECT_EQ(G::ProfileService()->Gold(), 11);
+  EXPECT_EQ(G::ProfileService()->Silver(), 2500);
+  EXPECT_EQ(G::ProfileService()->ExtraLife(), 5);
+}
+
+}  // namespace
