@@ -38,7 +38,8 @@ struct Playing {
       play.Enter(cell, play.cell(cell).rowList.back()->num ? play.cell(cell).rowList.back()->num : 1);
       break;
     }
-    host.Advance(1);
+    // Past the profile's delayed save of what the start-up changed, which is the profile's, not the frame's.
+    host.Advance(31);
   }
 };
 

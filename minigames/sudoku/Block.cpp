@@ -52,11 +52,11 @@ void Block::UpdateUI() {
   const Theme& theme = CurrentTheme();
   if (GameManager::IsGamePause()) {
     // A fade under way (the new-game wave pauses the game) goes on and hides the cover at its end.
-    upperBg->gameObject().SetActive(true);
+    upperBg->SetEnabled(true);
     if (!IsCoverFading()) upperBg->color = theme.boxNormalColor;
     return;
   }
-  if (!IsCoverFading()) upperBg->gameObject().SetActive(false);
+  if (!IsCoverFading()) upperBg->SetEnabled(false);
 
   const bool showWrong = GameManager::HighlightDuplicate() && IsWoungInput();
   if (num != 0) {
@@ -98,7 +98,7 @@ void Block::UpdateHint() {
 
 void Block::FadeCover() {
   coverFade_ = 0;
-  upperBg->gameObject().SetActive(true);
+  upperBg->SetEnabled(true);
   upperBg->color = CurrentTheme().darkColor;
 }
 
@@ -109,7 +109,7 @@ void Block::Update() {
   if (coverFade_ >= CoverFadeSeconds) {
     coverFade_ = -1;
     upperBg->color = theme.boxNormalColor;
-    upperBg->gameObject().SetActive(false);
+    upperBg->SetEnabled(false);
     return;
   }
   const float t = coverFade_ / CoverFadeSeconds;

@@ -22,7 +22,7 @@ class Block : public engine::Component {
   int andNum = 1;
   std::string hintNum = "000000000";
   engine::Handle<engine::Image> bg;
-  engine::Handle<engine::Image> upperBg;
+  engine::Handle<engine::Image> upperBg;  // shown and hidden by enabling it, which costs nothing in the wave
   engine::Handle<engine::Text> lbl;
   engine::Handle<engine::GameObject> hintParent;
   std::array<engine::Handle<engine::Text>, 9> hintLbl;

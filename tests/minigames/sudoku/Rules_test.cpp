@@ -217,11 +217,11 @@ TEST_F(SudokuRules, PaintingFollowsSelectionClashesAndThePause) {
 
   play.game.menu().PauseGame();
   for (int cell = 0; cell < 81; ++cell) {
-    EXPECT_TRUE(play.cell(cell).upperBg->gameObject().activeSelf());
+    EXPECT_TRUE(play.cell(cell).upperBg->enabled());
     EXPECT_EQ(play.cell(cell).upperBg->color, theme.boxNormalColor);
   }
   play.game.menu().ResumeGame();
-  EXPECT_FALSE(play.cell(0).upperBg->gameObject().activeSelf());
+  EXPECT_FALSE(play.cell(0).upperBg->enabled());
 }
 
 }  // namespace

@@ -141,12 +141,12 @@ TEST_F(SudokuLevels, APausedGameComesBackCoveredAndWithoutTheWave) {
   test_support::SudokuGame again(host);
   again.Open();
   EXPECT_TRUE(GameManager::IsGamePause());
-  EXPECT_TRUE(again.cell(40).upperBg->gameObject().activeSelf());
+  EXPECT_TRUE(again.cell(40).upperBg->enabled());
   EXPECT_FALSE(again.cell(40).IsCoverFading());
   again.Tap("Canvas/StartMenu/Continue");
   again.Tap("Canvas/Gameplay/Resume");
   EXPECT_FALSE(GameManager::IsGamePause());
-  EXPECT_FALSE(again.cell(40).upperBg->gameObject().activeSelf());
+  EXPECT_FALSE(again.cell(40).upperBg->enabled());
 }
 
 TEST_F(SudokuLevels, DamagedLevelsAndSavedGamesAreLoggedAndReplaced) {
