@@ -85,10 +85,12 @@ void ResultBoard::Open(const std::string& score, const std::string& best, bool i
   Transform& panel = DeathGUI->transform();
   Tweens::KillAll(*DeathGUI);
   panel.SetLocalScale(Vec3{});
+  // In real time, so that a game that stops its clock at the end still shows its board.
   Tweens::NewSequence(*this)
       .AppendInterval(leadDelay)
       .Append(Tweens::Scale(panel, Overshoot, GrowSeconds).SetEase(Ease::Linear))
-      .Append(Tweens::Scale(panel, 1, SettleSeconds).SetEase(Ease::Linear));
+      .Append(Tweens::Scale(panel, 1, SettleSeconds).SetEase(Ease::Linear))
+      .SetClock(Clock::Real);
 }
 
 void ResultBoard::CountSilver(int silver, float delay, Clock clock) {

@@ -99,8 +99,9 @@ TEST_F(Boards, TheBoardPopsInCountsTheSilverAndDoublesIt) {
   EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
 }
 
-TEST_F(Boards, ThePopInTakesHalfASecondAfterItsLead) {
+TEST_F(Boards, ThePopInTakesHalfASecondAfterItsLeadAlsoWhenTheGameHasStoppedItsClock) {
   auto& board = ResultBoard::Make(canvas, Info(GameId::BlockPuzzle));
+  Time::SetTimeScale(0);
   board.Open("", "", false, 0.1f);
   const Transform& panel = board.DeathGUI->transform();
   std::vector<float> scales;
