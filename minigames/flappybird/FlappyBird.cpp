@@ -28,13 +28,15 @@ void FlappyBird::OnActive(const Qx::DataPtr& /*data*/) {
 
 void FlappyBird::OnShown() {
   Frame::SceneSteps::Shown(Game());
-  const std::array<std::pair<engine::Handle<UI::XButton>*, Handler>, 8> wiring{{
+  const std::array<std::pair<engine::Handle<UI::XButton>*, Handler>, 10> wiring{{
       {&CloseBt, &FlappyBird::close},
       {&PlayBt, &FlappyBird::play},
       {&BackBt, &FlappyBird::backToMenu},
       {&ReplayBt, &FlappyBird::replay},
       {&ContinueBt, &FlappyBird::onSecondChanceClick},
       {&SkipBt, &FlappyBird::skip},
+      {&DoubleBt, &FlappyBird::DoubleCoin},
+      {&FreeFishBt, &FlappyBird::watchAdsFreeCoin},
       {&WatchAdsOMCBt, &FlappyBird::watchAds},
       {&UseExtraLifeOMCBt, &FlappyBird::onClickUseExtraLife},
   }};
@@ -96,11 +98,25 @@ void FlappyBird::watchAds() {
     ads.LoadRewardedAd();
     return;
   }
+  // The ring stops for the video and does not run again.
+  FlappyController->StopSecondChanceRing();
   Frame::RewardedVideo::Watch(*this, Frame::Placement(Frame::PlacementAction::SecondChanceVideo, Game()),
                               {this, &FlappyBird::onWatchAdsSuccess}, {this, &FlappyBird::onWatchAdsFailed});
 }
 
 void FlappyBird::onWatchAdsSuccess() { FlappyController->WatchAdsOMC(); }
 void FlappyBird::onWatchAdsFailed() { FlappyController->Skip(); }
+
+void FlappyBird::DoubleCoin() {
+  if (G::ProfileService()->DoubleCoin() <= 0) return;
+  FlappyController->DoubleCoin();
+  if (DoubleBt) DoubleBt->SetEnable(false);
+}
+
+// The board pays and counts the reward, and turns its control off once it is paid.
+void FlappyBird::watchAdsFreeCoin() {
+  const auto& board = FlappyController->DeathBoard;
+  if (board && board->FreeCoinBt->interactable) board->WatchFreeFish();
+}
 
 }  // namespace MiniGames::FlappyBird

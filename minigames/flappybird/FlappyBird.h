@@ -36,6 +36,8 @@ class FlappyBird : public Qx::Controller {
   void watchAds();
   void onWatchAdsSuccess();
   void onWatchAdsFailed();
+  void DoubleCoin();
+  void watchAdsFreeCoin();
 };
 
 }  // namespace MiniGames::FlappyBird

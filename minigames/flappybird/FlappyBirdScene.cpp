@@ -2,6 +2,8 @@
 #include "framework/ui/WidgetBuilders.h"
 #include "minigames/flappybird/FlappyBird.h"
 #include "minigames/flappybird/FlappyWorld.h"
+#include "minigames/frame/FrameWidgets.h"
+#include "platform/ui/RectTransform.h"
 
 namespace MiniGames::FlappyBird {
 
@@ -31,6 +33,12 @@ Image& MakePicture(GameObject& parent, std::string name, const Placement& placem
 constexpr Vec2 CounterSize{440, 110};
 
 // A rounded board with a fish and its count, the count's label returned.
+UI::XButton& XButtonOf(const Button& control) {
+  auto* widget = control.GetComponent<UI::XButton>();
+  if (!widget) throw MissingReferenceError("the control " + control.name() + " has no XButton");
+  return *widget;
+}
+
 UI::XText& MakeCounter(GameObject& parent, std::string name, Vec2 position, Vec2 anchor, const char* fish,
                        std::string value) {
   GameObject& board = MakeImage(parent, std::move(name), Placement::At(position, CounterSize, anchor),
@@ -102,6 +110,35 @@ void FlappyBird::Build() {
   countdown.Text = &UI::MakeXText(countdownLayer, "Digit", Placement::At({0, 200}, {400, 340}), "", 300, Ink);
   countdown.Text->gameObject().SetActive(false);
   bird.CountdownText = &countdown;
+
+  const Frame::MiniGameInfo& game = Frame::Info(Frame::GameId::FlappyBird);
+  // The controls carry XButtons, which play the click sound.
+  auto& panel = Frame::SecondChancePanel::Make(canvas, game.PanelSeconds, {.ClickSound = true});
+  bird.OneMoreChancePanel = &panel;
+  bird.ProgressBar = panel.ProgressBar;
+  screen.UseExtraLifeOMCBt = &XButtonOf(*panel.ButtonUseExtraLifeOMC);
+  screen.WatchAdsOMCBt = &XButtonOf(*panel.ButtonVideoAdsOMC);
+  screen.SkipBt = &XButtonOf(*panel.SkipBtn);
+  // Continue goes beside Skip: it takes a life while one is owned, else the video.
+  auto& skip = *panel.SkipBtn->gameObject().GetComponent<RectTransform>();
+  skip.anchoredPosition = {200, -460};
+  skip.SetSize({380, 100});
+  screen.ContinueBt =
+      &XButtonOf(Frame::Widgets::MakeControl(*panel.Panel, "ContinueBt", Placement::At({-200, -460}, {380, 100}),
+                                             "Continue", "Images/Icons/Heart", Frame::Widgets::Go, true));
+
+  auto& board = Frame::ResultBoard::Make(canvas, game, {.ClickSound = true});
+  bird.DeathBoard = &board;
+  bird.TotalSilversOnBoard.push_back(board.TotalSilversOnBoard);
+  screen.DoubleBt = &XButtonOf(*board.DoubleCoinBt);
+  screen.FreeFishBt = &XButtonOf(*board.FreeCoinBt);
+  screen.ReplayBt = &XButtonOf(*board.ReplayBt);
+  // The board's second control goes back to the start menu, where Close leaves.
+  screen.BackBt = &XButtonOf(*board.CloseBt);
+  screen.BackBt->SetText("Menu");
+  screen.DailyChallenge = &board.dailyChallengeGO->gameObject();
+
+  bird.InterstitialGate = &screen.gameObject().AddComponent<Frame::InterstitialGate>();
 }
 
 }  // namespace MiniGames::FlappyBird

@@ -8,8 +8,11 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
+#include "hub/challenges/ChallengeManager.h"
 #include "minigames/flappybird/FlappyTags.h"
 #include "minigames/frame/MiniGameInfo.h"
+#include "minigames/frame/Payout.h"
+#include "minigames/frame/TallScreen.h"
 #include "minigames/frame/SceneSteps.h"
 #include "minigames/frame/SecondChance.h"
 #include "platform/core/GameObject.h"
@@ -54,13 +57,26 @@ void FlappyScript::Start() {
   _originalRotation = transform().rotation();
   _bestScore = engine::Settings().GetInt(BestScoreKey);
   _gamePlayed = engine::Settings().GetInt(GamesPlayedKey);
-  _currentGoldFish = 0;
-  _currentSilverFish = 0;
   anim->SetTrigger("play");
   _rigidBody = GetComponent<engine::Rigidbody2D>();
+  // The ring's one reset of the visit: a second panel of a run goes on with the time the first one left.
+  if (ProgressBar) {
+    ProgressBar->OnFinished = {this, &FlappyScript::Skip};
+    ProgressBar->Reset();
+  }
   updateTotalGoldFish();
   updateTotalSilverFish();
   if (BestScoreTextIntro) BestScoreTextIntro->SetValue("BEST SCORE: " + std::to_string(_bestScore));
+  if (boardSliverFish) Frame::TallScreen::MoveDown(boardSliverFish->transform(), Game());
+  if (DeathBoard) {
+    // The board's counts also move the totals on the screen.
+    DeathBoard->SilverCount->OnFinished = {this, [this] { updateTotalSilverFish(); }};
+    DeathBoard->BalanceCount->OnShow = {this, [this](int value) { updateTotalSilverFish(value); }};
+  }
+  if (InterstitialGate) {
+    InterstitialGate->Game = &Game();
+    InterstitialGate->OnClosed = {this, &FlappyScript::showDeathUI};
+  }
 }
 
 void FlappyScript::Update() {
@@ -90,7 +106,7 @@ void FlappyScript::Update() {
     case State::Dead:
       break;
   }
-  if (std::exchange(_isInterstitialClosed, false)) showDeathUI();
+  // The interstitial's close is read by the gate, which then opens the board.
 }
 
 void FlappyScript::FixedUpdate() {
@@ -257,41 +273,43 @@ engine::Task FlappyScript::FlappyDies(float delaySeconds) {
   const bool offered = profile.ExtraLife() > 0 || G::AdsService()->IsRewardedAdLoaded();
   if (profile.CurrentTutorialStep() != 0 && GameStateManager::GameState() == State::OMC && offered) {
     openSecondChance();
-  } else {
+  } else if (!InterstitialGate || !InterstitialGate->TryShow()) {
     showDeathUI();
   }
 }
 
 void FlappyScript::openSecondChance() {
-  SetActive(OneMoreChanceGUI, true);
+  if (OneMoreChancePanel) {
+    OneMoreChancePanel->ShowChallenge(
+        Gameplay::Controllers::ChallengeManager::UpdateChallenge(Game().id(), _score, -1, true, 0, false));
+  }
   if (_useExtralife || G::ProfileService()->ExtraLife() < 1) {
     HideBoardExtraLife();
   } else {
     ShowBoardExtraLife();
   }
-  Write(lbScoreOMC, "Score " + std::to_string(_score));
-  Write(lbBestScoreOMC, "Best Score " + std::to_string(_bestScore));
+  if (ProgressBar) ProgressBar->StartCountdown();
 }
 
+std::string FlappyScript::scoreOMC() const { return "Score " + std::to_string(_score); }
+std::string FlappyScript::bestScoreOMC() const { return "Best Score " + std::to_string(_bestScore); }
+
 void FlappyScript::ShowBoardExtraLife() {
-  Write(lbExtraLife, Times(G::ProfileService()->ExtraLife()));
-  SetActive(boardExtralife, true);
-  if (titleOMC) titleOMC->SetLocalPosition({titleOMC->localPosition().x, 633, 0});
-  SetActive(ButtonUseExtraLifeOMC, true);
-  SetActive(ButtonVideoAdsOMC, false);
+  if (OneMoreChancePanel) OneMoreChancePanel->OpenWithLife(G::ProfileService()->ExtraLife(), scoreOMC(), bestScoreOMC());
 }
 
 void FlappyScript::HideBoardExtraLife() {
   _useExtralife = true;
-  SetActive(boardExtralife, false);
-  SetActive(ButtonUseExtraLifeOMC, false);
-  SetActive(ButtonVideoAdsOMC, true);
-  if (titleOMC) titleOMC->SetLocalPosition({titleOMC->localPosition().x, 578, 0});
+  if (OneMoreChancePanel) OneMoreChancePanel->OpenWithVideo(scoreOMC(), bestScoreOMC());
+}
+
+void FlappyScript::StopSecondChanceRing() {
+  if (ProgressBar) ProgressBar->StopCountdown();
 }
 
 void FlappyScript::Continue() {
   anim->SetTrigger("play");
-  SetActive(OneMoreChanceGUI, false);
+  closeSecondChance();
   if (PipeParent) {
     for (const auto& pair : PipeParent->children()) engine::Destroy(pair.get());
   }
@@ -309,8 +327,7 @@ void FlappyScript::Continue() {
 }
 
 void FlappyScript::Skip() {
-  SetActive(OneMoreChanceGUI, false);
-  _needShowGameOverAfterCloseAds = false;
+  closeSecondChance();
   showDeathUI();
   GameStateManager::SetGameState(State::Dead);
 }
@@ -325,14 +342,40 @@ void FlappyScript::WatchAdsOMC() {
   Continue();
 }
 
+void FlappyScript::closeSecondChance() {
+  if (OneMoreChancePanel) OneMoreChancePanel->Close();
+}
+
 void FlappyScript::showDeathUI() {
-  auto& settings = engine::Settings();
-  settings.SetInt(C::PlayerPrefKeys::FlappyGamePlayedInSession,
-                  Raised(settings.GetInt(C::PlayerPrefKeys::FlappyGamePlayedInSession)));
-  settings.Save();
+  Frame::InterstitialGate::CountPlay(Game());
   G::AudioPlayer()->PlaySound(C::AudioIds::Sound::MiniGames::ShowGameOver);
-  SetActive(DeathGUI, true);
   IsShowDeathUI = true;
+  // Shown at scale 0, then popping in.
+  if (DeathBoard) DeathBoard->Open("SCORE " + std::to_string(_score), "BEST SCORE " + std::to_string(_bestScore), _breakBestScore);
+  SetScoreGameOver();
+  Frame::Payout::ReportGameOver(Game(), _score, _fish);
+}
+
+void FlappyScript::SetScoreGameOver() {
+  Frame::Payout::ReportChallenge(Game(), _score);
+  calcFishes(_score, false);
+  // With this run's result in it.
+  if (DeathBoard) DeathBoard->ShowChallenge();
+}
+
+void FlappyScript::calcFishes(int score, bool /*breakBestScore*/) {
+  _fish = Game().Payout(score);
+  Frame::Payout::Pay(Game(), _fish);
+  if (DeathBoard) {
+    DeathBoard->CountSilver(_fish);
+    DeathBoard->RefreshOffers();
+  }
+  updateTotalGoldFish();
+  updateTotalSilverFish();
+}
+
+void FlappyScript::DoubleCoin() {
+  if (DeathBoard) DeathBoard->Double();
 }
 
 void FlappyScript::updateTotalGoldFish() {

@@ -7,6 +7,10 @@
 #include "framework/ui/XText.h"
 #include "minigames/flappybird/CountdownText.h"
 #include "minigames/flappybird/GameState.h"
+#include "minigames/frame/CircularProgressBar.h"
+#include "minigames/frame/InterstitialGate.h"
+#include "minigames/frame/ResultBoard.h"
+#include "minigames/frame/SecondChancePanel.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -33,7 +37,7 @@ class FlappyScript : public engine::Component,
   std::shared_ptr<engine::AudioClip> FlyAudioClip, DeathAudioClip, ScoredAudioClip;
   float RotateUpSpeed = 1;
   float RotateDownSpeed = 1;
-  engine::Handle<engine::GameObject> PreIntroGUI, InfoPanel, IntroGUI, OneMoreChanceGUI, DeathGUI, ContinueUI;
+  engine::Handle<engine::GameObject> PreIntroGUI, InfoPanel, IntroGUI, ContinueUI;
   float VelocityPerJump = 3;
   float XSpeed = 1;
   engine::Handle<UI::XText> ScoreText;
@@ -47,10 +51,11 @@ class FlappyScript : public engine::Component,
   std::vector<engine::Handle<UI::XText>> Golds;
   engine::Handle<::MiniGames::FlappyBird::CountdownText> CountdownText;
 
-  // The second-chance panel.
-  engine::Handle<UI::XText> lbScoreOMC, lbBestScoreOMC, lbExtraLife;
-  engine::Handle<engine::Transform> titleOMC;
-  engine::Handle<engine::GameObject> boardExtralife, ButtonVideoAdsOMC, ButtonUseExtraLifeOMC;
+  // The second-chance panel, with its countdown ring; the result board; the interstitial before the board.
+  engine::Handle<Frame::SecondChancePanel> OneMoreChancePanel;
+  engine::Handle<CircularProgressBar> ProgressBar;
+  engine::Handle<Frame::ResultBoard> DeathBoard;
+  engine::Handle<Frame::InterstitialGate> InterstitialGate;
 
   // Read by the tutorial: false from the start of a run until its result board opens.
   bool IsShowDeathUI = false;
@@ -79,6 +84,12 @@ class FlappyScript : public engine::Component,
   void UseExtralife();
   void WatchAdsOMC();
 
+  void showDeathUI();
+  void SetScoreGameOver();
+  void calcFishes(int score, bool breakBestScore);
+  void DoubleCoin();
+  void StopSecondChanceRing();
+
   void updateTotalGoldFish();
   void updateTotalSilverFish();
   void updateTotalSilverFish(int value);
@@ -87,6 +98,7 @@ class FlappyScript : public engine::Component,
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   int score() const { return _score; }
+  int fish() const { return _fish; }
   int bestScore() const { return _bestScore; }
   bool breakBestScore() const { return _breakBestScore; }
   bool usedExtraLife() const { return _useExtralife; }
@@ -104,7 +116,9 @@ class FlappyScript : public engine::Component,
   void playOnBird(const std::shared_ptr<engine::AudioClip>& clip);
   void finishCountdown();
   void openSecondChance();
-  void showDeathUI();
+  void closeSecondChance();
+  std::string scoreOMC() const;
+  std::string bestScoreOMC() const;
 
   bool _useOMC = false;
   bool _useExtralife = false;
@@ -119,9 +133,7 @@ class FlappyScript : public engine::Component,
   int _fish = 0;
   int _gold = 0;
   engine::Handle<engine::Rigidbody2D> _rigidBody;
-  int _currentGoldFish = 0, _currentSilverFish = 0, _currentTotalSilverFish = 0;
-  bool _needShowGameOverAfterCloseAds = false;
-  bool _isInterstitialClosed = false;
+  // The count-ups are the result board's.
   FlappyYAxisTravelState flappyYAxisTravelState = FlappyYAxisTravelState::GoingUp;
   engine::Vec3 birdRotation;
 };

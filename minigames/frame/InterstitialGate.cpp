@@ -1,5 +1,7 @@
 #include "minigames/frame/InterstitialGate.h"
 
+#include <climits>
+
 #include "framework/startup/G.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -49,7 +51,9 @@ bool InterstitialGate::CounterPasses(const MiniGameInfo& game) {
 void InterstitialGate::CountPlay(const MiniGameInfo& game) {
   if (!game.PlayCounterKey) return;
   auto& settings = engine::Settings();
-  settings.SetInt(game.PlayCounterKey, PlayCounter(game) + 1);
+  // A counter at the top of the int range stays there.
+  const int played = PlayCounter(game);
+  settings.SetInt(game.PlayCounterKey, played == INT_MAX ? played : played + 1);
   settings.Save();
 }
 

@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "hub/tutorial/TutorialController.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/minigames/flappybird/FlappySceneTest.h"
 
@@ -44,6 +46,18 @@ TEST_F(FlappyScene, CloseLeavesForTheCollectionAndReplayReloadsAtTheMenu) {
   EXPECT_EQ(services.profile.Silver(), 100);  // a run left pays nothing
 }
 
+TEST_F(FlappyScene, OnANotchedTallScreenTheSilverBoardStartsLower) {
+  engine::Screen::SetMetrics(1080, 1920, 420);
+  Open();
+  // Measured from the top, which stands higher on the taller screen.
+  const auto fromTop = [] { return screen().CoinPanel->GetComponent<engine::RectTransform>()->anchoredPosition.y; };
+  const float usual = fromTop();
+  engine::Screen::SetMetrics(1125, 2436, 460);
+  bird().Replay();
+  test_support::SettleScreens(host);
+  EXPECT_FLOAT_EQ(fromTop(), usual - 76);
+}
+
 TEST_F(FlappyScene, TheFreeGiftPaysAThousandEachTime) {
   Open();
   bird().AddFreeGift();
@@ -64,23 +78,7 @@ TEST_F(FlappyScene, TheScreenRegistersWithTheTutorialWhileItIsUp) {
 TEST_F(FlappyScene, PlayAmongThePipes) {
   Open();
   StartRun();
-  // Flap whenever the bird sinks below the next gap, or below its start while there is none.
-  for (int frame = 0; frame < 400 && state() == State::Playing; ++frame) {
-    float target = 0.5f;
-    for (const auto& pair : bird().PipeParent->children()) {
-      const engine::Vec3 at = pair->transform().position();
-      if (at.x > bird().transform().position().x - 0.4f) {
-        target = at.y - 0.6f;
-        break;
-      }
-    }
-    const auto* body = bird().GetComponent<engine::Rigidbody2D>();
-    if (bird().transform().position().y < target && body->velocity.y < 0.5f) {
-      Flap();
-    } else {
-      Frames();
-    }
-  }
+  FlyThroughPipes(400);
   EXPECT_EQ(state(), State::Playing);
   EXPECT_GE(bird().score(), 1);
   EXPECT_GE(bird().PipeParent->childCount(), 1);

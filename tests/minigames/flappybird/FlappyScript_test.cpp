@@ -50,6 +50,18 @@ TEST_F(FlappyBird, TiltsUpWhileRisingAndDipsOnlyAfterFallingForAWhile) {
   EXPECT_THAT(Tilts({1, 1}), ElementsAre(2, -8));
 }
 
+TEST_F(FlappyBird, TheJumpKeyFlapsAsATapDoes) {
+  Build();
+  StartPlaying();
+  Frames(20);
+  ASSERT_LT(body().velocity.y, 0);
+  engine::Input::Push(engine::KeyInput{engine::Key::Space, true});
+  engine::Input::Push(engine::KeyInput{engine::Key::Space, false});
+  Frames();
+  EXPECT_EQ(body().velocity.y, 3);
+  EXPECT_EQ(body().velocity.x, 0);
+}
+
 TEST_F(FlappyBird, OnlyAPlayingBirdScoresInAGap) {
   Build();
   auto& blank = engine::GameObject::Create("Blank");
