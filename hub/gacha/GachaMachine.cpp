@@ -207,7 +207,9 @@ void GachaMachine::AnimGetSticker() {
     const int color = listBallForUser.front()->GetColor();
     if (color < static_cast<int>(listColorBall.size())) BallAnimGetSticker->sprite = listColorBall[color];
   }
-  for (const auto& dropped : listBallForUser) Destroy(dropped.get());
+  for (const auto& dropped : listBallForUser) {
+    if (dropped) Destroy(&dropped->gameObject());
+  }
   listBallForUser.clear();
   BoardGetSticker->SetActive(true);
   BgAnimGetSticker->gameObject().SetActive(true);

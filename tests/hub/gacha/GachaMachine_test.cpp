@@ -146,13 +146,15 @@ TEST_F(GachaTest, ASpinRunsItsStepsOnTimeAndRevealsANewSticker) {
   AdvanceTo(spun, 6.15f);
   EXPECT_TRUE(gacha->listBallForUser.empty());
   AdvanceTo(spun, 6.25f);
-  EXPECT_EQ(gacha->listBallForUser.size(), 1u);
+  ASSERT_EQ(gacha->listBallForUser.size(), 1u);
+  const Handle<GameObject> dropped(&gacha->listBallForUser.front()->gameObject());
   EXPECT_EQ(TimesPlayed("sticker_drop"), 1);
   EXPECT_NEAR(gacha->imgButtonSpin->localRotation(), 0, 0.5f);
   AdvanceTo(spun, 8.15f);
   EXPECT_FALSE(gacha->IsSpinFinish);
   AdvanceTo(spun, 8.25f);
   EXPECT_TRUE(gacha->IsSpinFinish && gacha->listBallForUser.empty() && gacha->BoardGetSticker->activeSelf());
+  EXPECT_FALSE(dropped) << "the drawn capsule turned into the big one";
   AdvanceTo(spun, 10.15f);
   EXPECT_FALSE(Shown(*gacha->ButtonBack));
   AdvanceTo(spun, 10.25f);
