@@ -32,7 +32,7 @@ DailyRewardItem& MakeCell(GameObject& parent) {
   // The icon takes its picture's native size, which is small: the scale makes it fill the cell.
   cell.IconImage = &UI::MakeXImage(face, "IconImage", Placement::At({0, 6}, {72, 72}), "");
   cell.IconImage->transform().SetLocalScale({2, 2, 1});
-  cell.ValueText = &UI::MakeXText(face, "ValueText", Placement::At({0, 22}, {120, 40}, Align::Bottom), "", 30);
+  cell.ValueText = &UI::MakeXText(face, "ValueText", Placement::At({-16, 22}, {92, 40}, Align::Bottom), "", 30);
   cell.DayText = &UI::MakeXText(face, "DayText", Placement::At({0, -22}, {120, 40}, Align::Top), "", 28);
   cell.TodayText =
       &UI::MakeXText(face, "TodayText", Placement::At({0, -22}, {120, 40}, Align::Top), "Today", 30, Palette::Accent);
@@ -41,7 +41,7 @@ DailyRewardItem& MakeCell(GameObject& parent) {
   gift.skeleton.SetData({Sprite::Load("Images/Icons/Gift"), {{"idle", 0.8f, Motion::Hop, nullptr}}});
   gift.skeleton.SetAnimation(0, "idle", true);
   cell.GiftAnim = &gift.gameObject();
-  cell.Tick = &UI::MakeXImage(face, "Tick", Placement::At({-24, -24}, {44, 44}, Align::TopRight), "Images/Icons/Tick")
+  cell.Tick = &UI::MakeXImage(face, "Tick", Placement::At({-20, 20}, {36, 36}, Align::BottomRight), "Images/Icons/Tick")
                    .gameObject();
   return cell;
 }
