@@ -20,10 +20,11 @@ void SpawnerScript::Spawn() {
     const engine::DeferredWake untilPlaced;
     GameObject& pair = engine::Instantiate(*SpawnObject, PipeParent ? &PipeParent->gameObject() : nullptr);
     pair.transform().SetRotation(0);
-    pair.transform().SetPosition(transform().position() + engine::Vec3(0, Utils::XRandom::Range(-1.0f, 5.0f), 0));
+    const float height = Utils::XRandom::RangeInclusive(-1.0f, 5.0f);
+    pair.transform().SetPosition(transform().position() + engine::Vec3(0, height, 0));
   }
   // Named like the engine's delayed call, which dies with this component.
-  _next = engine::CallAfter(Utils::XRandom::Range(timeMin, timeMax), {this, &SpawnerScript::Spawn});
+  _next = engine::CallAfter(Utils::XRandom::RangeInclusive(timeMin, timeMax), {this, &SpawnerScript::Spawn});
 }
 
 void PipeDestroyerScript::OnTriggerEnter2D(engine::Collider2D& other) {
