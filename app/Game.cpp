@@ -19,6 +19,7 @@
 #include "hub/popups/YesNoController.h"
 #include "hub/scenes/Loading.h"
 #include "hub/scenes/LoadingScreen.h"
+#include "minigames/circlepong/CirclePong.h"
 #include "minigames/flappybird/FlappyBird.h"
 #include "minigames/g2048/GameController.h"
 #include "minigames/sudoku/Sudoku.h"
@@ -98,6 +99,7 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::MiniGames::Sudoku, MiniGames::Sudoku::Sudoku::Build);
   engine::SceneLoader::Register(C::Scenes::Home, Scenes::Home::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::DailyReward, Scenes::Popups::DailyRewardController::Build);
+  engine::SceneLoader::Register(C::Scenes::MiniGames::CirclePong, MiniGames::CirclePong::CirclePong::Build);
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 

@@ -107,6 +107,8 @@ SOUNDS = {
     "FlappyBird/fly": (0.3, noise(0, 1800, 0.09, 0.8) + glide(0, 420, 620, 0.07, 0.5)),
     "FlappyBird/scored": (0.35, run(bell, [24, 31], 0.07, seconds=0.25)),
     "FlappyBird/death": (0.45, noise(0, 600, 0.12, 1.5) + glide(0.02, 520, 140, 0.35)),
+    "CirclePong/bounce": (0.35, noise(0, 2600, 0.03, 0.7) + marimba(0, 17, 0.8, 0.12)),
+    "CirclePong/game_over": (0.45, run(reed, [4, 2, -1], 0.13, seconds=0.25)),
     "blast_clear_row_cow": (0.5, run(marimba, [12, 14, 16, 19, 21, 24, 28], 0.04) + noise(0, 5000, 0.35, 0.25)),
 }
 
