@@ -130,6 +130,8 @@ void FlappyBird::Build() {
   auto& board = Frame::ResultBoard::Make(canvas, game, {.ClickSound = true});
   bird.DeathBoard = &board;
   bird.TotalSilversOnBoard.push_back(board.TotalSilversOnBoard);
+  // The last of the silver labels is the board's count; those before it show the run's reward so far.
+  bird.Silvers.push_back(board.SilverGameOver);
   screen.DoubleBt = &XButtonOf(*board.DoubleCoinBt);
   screen.FreeFishBt = &XButtonOf(*board.FreeCoinBt);
   screen.ReplayBt = &XButtonOf(*board.ReplayBt);

@@ -81,6 +81,8 @@ TEST_F(FlappyScene, PlayAmongThePipes) {
   FlyThroughPipes(400);
   EXPECT_EQ(state(), State::Playing);
   EXPECT_GE(bird().score(), 1);
+  EXPECT_EQ(bird().Silvers.front()->Value(), "x" + std::to_string(3 * bird().score()));
+  EXPECT_EQ(bird().Golds.front()->Value(), "x0");
   EXPECT_GE(bird().PipeParent->childCount(), 1);
   test_support::Shot("flying-play");
 }
