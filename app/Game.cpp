@@ -12,6 +12,7 @@
 #include "hub/dailyreward/DailyRewardController.h"
 #include "hub/gacha/GachaMachine.h"
 #include "hub/home/Home.h"
+#include "hub/playground/Playground.h"
 #include "hub/popups/ClaimReward.h"
 #include "hub/popups/MessageBox.h"
 #include "hub/popups/ReceiveReward.h"
@@ -85,6 +86,7 @@ engine::FileLock HoldDataFolder(const std::filesystem::path& folder) {
 void Launch() {
   engine::SceneLoader::Register(FirstScene, BuildFirstScene);
   engine::SceneLoader::Register(C::Scenes::Loading, Scenes::Loading::Build);
+  engine::SceneLoader::Register(C::Scenes::Playground, Scenes::Playground::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::ReceiveReward, Scenes::Popups::ReceiveReward::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::UnlockPlayground, Scenes::Popups::UnlockPlayground::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::MessageBox, Scenes::Popups::MessageBox::Build);

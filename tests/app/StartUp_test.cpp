@@ -30,11 +30,12 @@ struct StandIn : Qx::Controller {
 };
 
 struct StartUp : testing::Test {
+  // Stand-ins for the screens the game does not register yet.
   void Launch() {
-    // The screens the game does not have yet; Game::Launch registers the others.
-    for (const char* name : {"Playground"})
-      SceneLoader::Register(name, [name] { Qx::BuildScreen<StandIn>(name); });
     Game::Launch();
+    for (const char* name : {"Home", "Playground"}) {
+      if (!SceneLoader::IsRegistered(name)) SceneLoader::Register(name, [name] { Qx::BuildScreen<StandIn>(name); });
+    }
   }
   void LaunchToFirstScreen() {
     Launch();
