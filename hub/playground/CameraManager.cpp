@@ -79,7 +79,10 @@ bool CameraManager::isPointerOverUi() const {
 }
 
 void CameraManager::InternalUpdate() {
-  if (isPointerOverUi()) return;
+  // Asking the interface walks everything drawn, so it is asked only when the answer can change something: with
+  // no pointer and no glide the steps below have nothing to do.
+  const bool idle = !Input::GetPointer() && !Input::GetPointerUp() && Input::touches().empty() && _panVelocity == Vec3();
+  if (!idle && isPointerOverUi()) return;
   updateItemTap();
   updateItemDrag();
   updateGroundTap();
