@@ -19,6 +19,11 @@
 #include "hub/popups/UnlockPlayground.h"
 #include "hub/popups/YesNoController.h"
 #include "hub/scenes/Loading.h"
+#include "hub/settings/CrossPromo.h"
+#include "hub/settings/FeedbackController.h"
+#include "hub/settings/Rates.h"
+#include "hub/settings/SettingController.h"
+#include "hub/settings/UtilityController.h"
 #include "hub/scenes/LoadingScreen.h"
 #include "minigames/circlepong/CirclePong.h"
 #include "minigames/flappybird/FlappyBird.h"
@@ -102,6 +107,11 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::Home, Scenes::Home::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::DailyReward, Scenes::Popups::DailyRewardController::Build);
   engine::SceneLoader::Register(C::Scenes::MiniGames::CirclePong, MiniGames::CirclePong::CirclePong::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::Settings, Scenes::Popups::SettingController::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::Rate, Scenes::Popups::Rates::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::CrossPromo, Scenes::Popups::CrossPromo::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::Feedback, Scenes::Popups::FeedbackController::Build);
+  engine::SceneLoader::Register(C::Scenes::Utility, Scenes::Popups::UtilityController::Build);
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 

@@ -39,4 +39,16 @@ constexpr std::string_view WithoutLast(std::string_view text) {
   return text.substr(0, text.empty() ? 0 : text.size() - 1);
 }
 
+// How many 16-bit units the text takes in UTF-16, as Java and C# count a string's length: a character beyond
+// U+FFFF counts two.
+constexpr std::size_t Utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const Character character = First(text.substr(at));
+    units += character.code > 0xFFFF ? 2 : 1;
+    at += character.length;
+  }
+  return units;
+}
+
 }  // namespace engine::Utf8
