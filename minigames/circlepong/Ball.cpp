@@ -41,6 +41,10 @@ void Ball::Awake() {
   _source = GetComponent<engine::AudioSource>();
   _anim = GetComponent<engine::Animator>();
   _defaultPosition = transform().position();
+  if (BounceParticles) {
+    engine::GameObject* parent = BounceParticles->parent();
+    for (int i = 0; i < SparkCopies; ++i) _sparks.emplace_back(&engine::Instantiate(*BounceParticles, parent));
+  }
   Init();
 }
 
@@ -71,12 +75,15 @@ void Ball::bounce(const engine::Transform& paddle) {
   const float r = Utils::XRandom::RangeInclusive(VariantRange.x, VariantRange.y);
   velocity = BounceVelocity(at.xy(), r, UpAxis(paddle), gameManager->BallSpeed);
   gameManager->OnBounce();
-  if (BounceParticles) {
-    engine::GameObject& burst = engine::Instantiate(*BounceParticles, transform().parent() ? &transform().parent()->gameObject() : nullptr);
-    burst.transform().SetPosition({at.x, at.y, at.z - 1});
-    burst.transform().SetRotation(0);
-    burst.SetActive(true);
-    engine::Destroy(&burst, ParticleSeconds);
+  if (!_sparks.empty()) {
+    const engine::Handle<engine::GameObject>& burst = _sparks[_nextSpark];
+    _nextSpark = (_nextSpark + 1) % _sparks.size();
+    if (burst) {
+      burst->SetActive(false);  // stops and clears the last burst of this copy
+      burst->transform().SetPosition({at.x, at.y, at.z - 1});
+      burst->transform().SetRotation(0);
+      burst->SetActive(true);
+    }
   }
   if (_source) {
     _source->SetClip(BounceSound);

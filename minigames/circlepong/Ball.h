@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -23,6 +24,9 @@ class Ball : public engine::Component, public engine::ITriggerListener2D {
   engine::Handle<GameManager> gameManager;
 
   static constexpr float ParticleSeconds = 2;
+  // Copies of BounceParticles made at creation and shown in turn, so that a bounce allocates nothing. The sparks
+  // live well under ParticleSeconds, and this many bounces take longer than that even at the top speed.
+  static constexpr int SparkCopies = 6;
   static constexpr const char* PaddleTag = "Player";
 
   // The serve: straight down at the manager's current BallSpeed.
@@ -47,6 +51,8 @@ class Ball : public engine::Component, public engine::ITriggerListener2D {
   engine::Handle<engine::AudioSource> _source;
   engine::Handle<engine::Animator> _anim;
   engine::Vec3 _defaultPosition;
+  std::vector<engine::Handle<engine::GameObject>> _sparks;
+  std::size_t _nextSpark = 0;
 };
 
 // unit(v), or (0, 0) for a vector of length 0.00001 or less.

@@ -81,7 +81,9 @@ void GameManager::OnBounce() {
   if (CircleAnim) CircleAnim->Play("Point");
   if (_currentScore > _bestScore) {
     _bestScore = _currentScore;
-    engine::Settings().SetInt(BestScoreKey, _bestScore);
+    // Made once, so that a bounce allocates nothing.
+    static const std::string key = BestScoreKey;
+    engine::Settings().SetInt(key, _bestScore);
     _breakBestScore = true;
   }
   if (_bounceCount >= IncreaseBallSpeedEach && _currentScore < SpeedUpScoreLimit) {

@@ -95,8 +95,12 @@ TEST_F(PongEnd, TheBoardCountsSeventyFiveInTenthsAndAnEarlyDoubleEndsAtTwice) {
   EXPECT_THAT(shown, testing::ElementsAre("x0", "x7", "x14", "x21", "x28", "x35", "x42", "x49", "x56", "x63", "x70",
                                           "x75"));
 
-  // Again, with the double pressed during the first count's pause.
-  Replay();
+  // Again, with the double pressed during the first count's pause; the replay's countdown starts at 7 again.
+  Frames(30);
+  Tap(*board().ReplayBt);
+  ASSERT_TRUE(FramesUntil([] { return manager().ContinueUI->activeSelf(); }, 100));
+  EXPECT_EQ(manager().CountdownText->Text->Value(), "7");
+  ASSERT_TRUE(FramesUntil([] { return GameManager::GameStarted(); }, 400));
   for (int i = 0; i < 50; ++i) manager().OnBounce();
   Lose();
   Tap(*panel().SkipBtn);
@@ -177,7 +181,7 @@ TEST_F(PongEnd, ThePanelTimesOutIntoSkipAndAVideoPressedAfterwardsOnlyClicks) {
   EXPECT_EQ(Shows(AdFormat::Rewarded), 0);
 }
 
-TEST_F(PongEnd, ADragBegunInsideSteersAndOneBegunOutsideOrOnTheUpperEdgeDoesNot) {
+TEST_F(PongEnd, ADragBegunInsideSteersOneBegunOutsideDoesNotAndOnlyTheFirstFingerCounts) {
   Open();
   StartRun();
   const Joystick& joystick = *engine::GameObject::FindInWorld("Joystick")->GetComponent<Joystick>();
