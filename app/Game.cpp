@@ -12,7 +12,12 @@
 #include "hub/dailyreward/DailyRewardController.h"
 #include "hub/gacha/GachaMachine.h"
 #include "hub/home/Home.h"
+#include "hub/luckydraw/ComebackLater.h"
+#include "hub/luckydraw/LuckyDrawController.h"
 #include "hub/playground/Playground.h"
+#include "hub/shop/ShopController.h"
+#include "hub/wallpapers/SpecialSticker.h"
+#include "hub/wallpapers/WallpaperPack.h"
 #include "hub/popups/ClaimReward.h"
 #include "hub/popups/MessageBox.h"
 #include "hub/popups/ReceiveReward.h"
@@ -112,6 +117,11 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::Popups::CrossPromo, Scenes::Popups::CrossPromo::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::Feedback, Scenes::Popups::FeedbackController::Build);
   engine::SceneLoader::Register(C::Scenes::Utility, Scenes::Popups::UtilityController::Build);
+  engine::SceneLoader::Register(C::Scenes::LuckyDraw, Scenes::LuckyDrawController::Build);
+  engine::SceneLoader::Register(C::Scenes::Popups::ComebackLater, Scenes::Popups::ComebackLater::Build);
+  engine::SceneLoader::Register(C::Scenes::Shop, Scenes::ShopController::Build);
+  engine::SceneLoader::Register(C::Scenes::WallpaperPack, Scenes::WallpaperPack::Build);
+  engine::SceneLoader::Register(C::Scenes::SpecialSticker, Scenes::SpecialSticker::Build);
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 

@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libssl-dev openssl libsqlite3-dev sqlite3
   libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comfortaa fonts-quicksand
-  sox libsox-fmt-base xvfb xauth xdotool imagemagick python3
+  sox libsox-fmt-base xvfb xauth xdotool imagemagick librsvg2-bin python3
 )
 
 missing=()

@@ -14,8 +14,9 @@ namespace {
 
 constexpr Vec2 PanelSize{820, 860};
 
-// The pictures of what the lucky draw, the shop and the tutorial pay.
-std::vector<UI::XStaticImage::SpriteKey> RewardIcons() {
+}  // namespace
+
+std::vector<UI::XStaticImage::SpriteKey> ReceiveReward::RewardIcons() {
   const auto icon = [](const char* key, const char* path) { return UI::XStaticImage::SpriteKey{key, Sprite::Load(path)}; };
   constexpr const char* Silver = "Images/Icons/SilverFish";
   constexpr const char* Life = "Images/Icons/Heart";
@@ -27,8 +28,6 @@ std::vector<UI::XStaticImage::SpriteKey> RewardIcons() {
           icon("extra_life", Life),        icon("double_coin", Doubler),
           icon("shop_p3", Silver)};
 }
-
-}  // namespace
 
 void ReceiveReward::Build() {
   const auto [popup, canvas] = Qx::BuildScreen<ReceiveReward>();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "framework/scenes/Controller.h"
 #include "framework/scenes/Data.h"
@@ -19,6 +20,8 @@ class ReceiveReward : public Qx::Controller {
   };
 
   static void Build();
+  // The pictures of what the lucky draw, the shop and the tutorial pay, by reward id.
+  static std::vector<UI::XStaticImage::SpriteKey> RewardIcons();
 
   engine::Handle<UI::XButton> CloseBtn;
   engine::Handle<UI::XText> GoldText;

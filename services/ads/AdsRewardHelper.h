@@ -20,6 +20,13 @@ class AdsRewardHelper : public engine::Component {
   engine::Delegate<> OnWatchAdsFailed;
   engine::Delegate<> OnNoAds;
 
+  // Takes back all three, as a screen does once its video has answered.
+  void ClearCallbacks() {
+    OnWatchAdsSuccess = nullptr;
+    OnWatchAdsFailed = nullptr;
+    OnNoAds = nullptr;
+  }
+
   // With no video ready, asks for one and calls OnNoAds at once. Otherwise the first update after the video has
   // closed calls one of the other two.
   void ShowVideoAds();
