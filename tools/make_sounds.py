@@ -109,6 +109,13 @@ SOUNDS = {
     "FlappyBird/death": (0.45, noise(0, 600, 0.12, 1.5) + glide(0.02, 520, 140, 0.35)),
     "CirclePong/bounce": (0.35, noise(0, 2600, 0.03, 0.7) + marimba(0, 17, 0.8, 0.12)),
     "CirclePong/game_over": (0.45, run(reed, [4, 2, -1], 0.13, seconds=0.25)),
+    "StackJump/jump": (0.3, glide(0, 330, 700, 0.12) + noise(0, 2200, 0.05, 0.5)),
+    "StackJump/landing": (0.35, noise(0, 500, 0.07, 1.2) + glide(0, 220, 160, 0.06, 0.6)),
+    "StackJump/collision": (0.45, noise(0, 900, 0.1, 1.5) + glide(0, 300, 120, 0.2)),
+    "StackJump/death": (0.45, run(reed, [7, 4, 0, -5], 0.12, seconds=0.22)),
+    "StackJump/coin": (0.35, run(bell, [28, 33], 0.06, seconds=0.2)),
+    "StackJump/click": (0.3, marimba(0, 19, 0.8, 0.06)),
+    "StackJump/buy": (0.35, run(bell, [19, 24, 28], 0.06, seconds=0.25)),
     "blast_clear_row_cow": (0.5, run(marimba, [12, 14, 16, 19, 21, 24, 28], 0.04) + noise(0, 5000, 0.35, 0.25)),
 }
 

@@ -5,7 +5,7 @@
 
 #include "framework/ui/XButton.h"
 #include "framework/ui/XText.h"
-#include "minigames/flappybird/CountdownText.h"
+#include "minigames/frame/CountdownText.h"
 #include "minigames/flappybird/GameState.h"
 #include "minigames/frame/CircularProgressBar.h"
 #include "minigames/frame/InterstitialGate.h"

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, Back, Backspace, Enter, Space, Count };
+enum class Key { Left, Right, Up, Down, Back, Backspace, Enter, Space, A, Count };
 
 // The mouse and fingers are both pointers. Positions are screen pixels, origin at the bottom left.
 struct PointerInput {

@@ -115,7 +115,7 @@ InputScript::Step InputScript::ParseLine(std::string_view line, int number) cons
   static const std::map<std::string_view, Key> keys{
       {"left", Key::Left}, {"right", Key::Right},         {"up", Key::Up},      {"down", Key::Down},
       {"back", Key::Back}, {"backspace", Key::Backspace}, {"enter", Key::Enter},
-      {"space", Key::Space}};
+      {"space", Key::Space}, {"a", Key::A}};
   static const std::map<std::string_view, Action> actions{
       {"tap", Action::Down}, {"down", Action::Down}, {"move", Action::Move}, {"up", Action::Up}};
 

@@ -33,6 +33,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
       return Key::Enter;
     case SDLK_SPACE:
       return Key::Space;
+    case SDLK_a:
+      return Key::A;
     default:
       return std::nullopt;
   }

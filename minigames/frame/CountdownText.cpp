@@ -1,4 +1,4 @@
-#include "minigames/flappybird/CountdownText.h"
+#include "minigames/frame/CountdownText.h"
 
 #include <cmath>
 #include <string>

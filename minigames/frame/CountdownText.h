@@ -2,6 +2,7 @@
 #include "framework/ui/XText.h"
 #include "platform/core/Delegate.h"
 
+// The flying game's countdown digit, which the stack-jump game counts with as well; so it lives with the frame.
 namespace MiniGames::FlappyBird {
 
 // The big digit of the start and continue countdowns. It shows the rounded seconds left plus one, so a 3-second

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Task.h"
+#include "platform/physics/ContactListeners.h"
+
+namespace MiniGames::StackJump {
+
+class Spawner;
+
+// A box of the stack: it slides in from its side to the middle, counts the first landing on it and asks for the
+// next box. Its solid collider hears a contact before the hero does, so the hero's landing sees the raised level.
+class BoxMovement : public engine::Component, public engine::ICollisionListener2D {
+ public:
+  enum class SpawnSide { left = 0, right = 1 };
+
+  static constexpr float ClampXPosition = 0;
+  static constexpr std::array<int, 3> HardLevels{0, 30, 80};
+  static constexpr engine::Vec2 StartSpeedStep{0, 5};
+  static constexpr std::array<engine::Vec2, 3> HardSpeedSteps{engine::Vec2{20, 25}, engine::Vec2{25, 35},
+                                                              engine::Vec2{30, 45}};
+  static constexpr float HardOffset = 5;
+  // Beyond these the box is gone.
+  static constexpr float OutsideX = 10, BelowY = -12;
+  static constexpr float TakeBackSeconds = 0.3f;
+
+  engine::Handle<engine::GameObject> allBoxes, playerTransform;
+  int defaultBoxSpeed = 10;
+  float yOffset = 0;
+  engine::Handle<Spawner> spawner;
+  bool hasCollided = false;
+  SpawnSide direction = SpawnSide::left;
+  std::vector<engine::Handle<engine::Collider2D>> _colliders;
+  float boxSpeed = 0;
+
+  void SetParameters(SpawnSide dir);
+  void Stop();
+  float calSpeed(int level) const;
+  bool isStart() const { return _isStart; }
+
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+ protected:
+  void Update() override;
+
+ private:
+  engine::Task Spawn();
+
+  bool _isStart = true;
+};
+
+}  // namespace MiniGames::StackJump
