@@ -31,6 +31,7 @@
 #include "hub/settings/UtilityController.h"
 #include "hub/scenes/LoadingScreen.h"
 #include "minigames/circlepong/CirclePong.h"
+#include "minigames/blockpuzzle/GamePlayController.h"
 #include "minigames/flappybird/FlappyBird.h"
 #include "minigames/g2048/GameController.h"
 #include "minigames/sudoku/Sudoku.h"
@@ -102,6 +103,7 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::Popups::MessageBox, Scenes::Popups::MessageBox::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::YesNo, Scenes::Popups::YesNoController::Build);
   engine::SceneLoader::Register(C::Scenes::ClaimReward, Scenes::Popups::ClaimReward::Build);
+  engine::SceneLoader::Register(C::Scenes::MiniGames::BlockPuzzle, MiniGame::BlockPuzzle::GamePlayController::Build);
   engine::SceneLoader::Register(C::Scenes::MiniGames::G2048, MiniGames::G2048::GameController::Build);
   engine::SceneLoader::Register(C::Scenes::GachaMachine, Gacha::GachaMachine::Build);
   engine::SceneLoader::Register(C::Scenes::MiniGames::FlappyBird, MiniGames::FlappyBird::FlappyBird::Build);

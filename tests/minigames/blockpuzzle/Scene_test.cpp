@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "framework/scenes/SceneManager.h"
+#include "framework/startup/C.h"
+#include "framework/utils/XRandom.h"
+#include "hub/challenges/ChallengeManager.h"
+#include "hub/challenges/DailyChallengeCompleted.h"
+#include "hub/collection/MiniGameCollection.h"
+#include "minigames/blockpuzzle/GamePlayController.h"
+#include "minigames/blockpuzzle/UserDataBlockPuzzleControler.h"
+#include "minigames/frame/MiniGameInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/ui/Canvas.h"
+#include "tests/support/DailyChallenges.h"
+#include "tests/support/HubScreens.h"
+#include "tests/support/MiniGameFrame.h"
+#include "tests/support/Screens.h"
+#include "tests/support/Shot.h"
+
+namespace MiniGame::BlockPuzzle {
+namespace {
+
+using namespace engine;
+using Data = UserDataBlockPuzzleControler;
+
+// The block puzzle as the player reaches it: from the mini-game collection's button, the tutorial done.
+struct BlockScene : testing::Test {
+  BlockScene() : services(StartServices(host)) {
+    Settings().SetInt(Data::TutorialKey, 1);
+    SceneLoader::Register(C::Scenes::MiniGames::BlockPuzzle, GamePlayController::Build);
+    SceneLoader::Register(C::Scenes::MiniGameCollection, Scenes::MiniGameCollection::Build);
+    SceneLoader::Register(C::Scenes::Popups::DailyChallengeCompleted, Scenes::Popups::DailyChallengeCompleted::Build);
+    test_support::RegisterStandIns({C::Scenes::Home, C::Scenes::Shop});
+    test_support::OpenScene(host, C::Scenes::MiniGameCollection,
+                            std::make_shared<Scenes::GameCollectionData>(C::Scenes::Home, 0));
+    test_support::MakeChallengeCurrent(services.profile, 2);
+    host.TapOn("BlockGameBt");
+    test_support::SettleScreens(host);
+  }
+
+  static test_support::MiniGameServices StartServices(HeadlessHost& host) {
+    test_support::UseFixedChallengeTable();
+    return {host, R"({"TutorialStep":3,"Silver":500,"ExtraLife":1})"};
+  }
+
+  GamePlayController& Game() const {
+    return *GameObject::FindInWorld(C::Scenes::MiniGames::BlockPuzzle)->GetComponent<GamePlayController>();
+  }
+  bool Shown(const char* name) const {
+    const GameObject* object = GameObject::FindInWorld(name);
+    return object && object->activeInHierarchy();
+  }
+  // The screen point of a canvas point.
+  Vec2 ScreenOf(Vec2 canvasPoint) const { return Canvas::LocalToScreen(*Game()._canvas, canvasPoint); }
+  // Drags slot k's piece so that it lands at anchor (i, j).
+  void DropAt(int slot, int i, int j) {
+    Blocks& piece = *Game().miniBlock[slot];
+    const Vec2 ghost = GamePlayController::GhostPosition(i, j, piece.sizeBlock, 300);
+    const Vec2 from = ScreenOf({-340.0f + 340.0f * static_cast<float>(slot), -650});
+    host.Pointer(PointerInput::Action::Down, from);
+    host.Pointer(PointerInput::Action::Move, ScreenOf(ghost));
+    host.Pointer(PointerInput::Action::Move, ScreenOf(ghost));
+    host.Pointer(PointerInput::Action::Up, ScreenOf(ghost));
+  }
+  bool PanelOpen() const { return Shown("UISecondChance"); }
+  // Isolated holes, two in every row and column: only the single square fits, and no line is full.
+  static Grid NearlyLost() {
+    Grid grid{};
+    for (int x = 0; x < 10; ++x)
+      for (int y = 0; y < 10; ++y) grid[x][y] = (x + 2 * y) % 5 == 0 ? 0 : 1;
+    return grid;
+  }
+  static Grid Colours() {
+    Grid grid{};
+    for (int x = 0; x < 10; ++x)
+      for (int y = 0; y < 10; ++y) grid[x][y] = 1 + (x + y) % 5;
+    return grid;
+  }
+
+  HeadlessHost host;
+  test_support::MiniGameServices services;
+};
+
+TEST_F(BlockScene, ALostRunOffersTheLifeThenPaysTheScoreOnTheResultBoard) {
+  GamePlayController& game = Game();
+  EXPECT_TRUE(Shown("UIMenu"));
+  test_support::Shot("blockpuzzle-menu");
+  host.TapOn("PLAY");
+  EXPECT_FALSE(Shown("UIMenu"));
+
+  game.LoadBoard(NearlyLost(), Colours());
+  for (int k = 0; k < 3; ++k) game.miniBlock[k]->LoadBlock(k == 1 ? 0 : 22);
+  Utils::XRandom::Seed(3);
+  game.Score = 40;
+  const int before = services.profile.Silver();
+  DropAt(1, 0, 0);
+  ASSERT_EQ(game.board.arrValueCell[0][0], 1);
+  ASSERT_NE(game.miniBlock[1]->indexBlock, 0) << "the seed draws a piece that cannot fit";
+  const int score = game.Score;
+  EXPECT_GE(score, 41);
+  host.Advance(1.4);
+  EXPECT_FALSE(PanelOpen());
+  host.Advance(0.2);
+  ASSERT_TRUE(PanelOpen());
+  host.TapOn("SkipBtn");
+  host.Step();
+  EXPECT_TRUE(Shown("UIGameOver"));
+  host.Advance(3);
+  test_support::Shot("blockpuzzle-result");
+  const int silver = MiniGames::Frame::Info(MiniGames::Frame::GameId::BlockPuzzle).Payout(score);
+  EXPECT_EQ(services.profile.Silver(), before + silver);
+  EXPECT_EQ(services.profile.ExtraLife(), 1);
+  const auto challenge = Gameplay::Controllers::ChallengeManager::findAvailableProfileChallenge(5);
+  ASSERT_TRUE(challenge);
+  EXPECT_EQ(challenge->CompleteValue, score);
+
+  host.TapOn("CloseBt");
+  test_support::SettleScreens(host);
+  EXPECT_TRUE(Shown("UIMenu"));
+  host.TapOn("BackBtn");
+  test_support::SettleScreens(host);
+  EXPECT_EQ(Qx::SceneManager::Top()->SceneName(), C::Scenes::MiniGameCollection);
+}
+
+TEST(BlockPuzzleDrag, SnapTruncatesTowardZeroAndPlacesTheGhostOnTheBox) {
+  struct Case {
+    Vec2 p;
+    BlockSize size;
+    std::array<int, 2> anchor;
+  };
+  const Case cases[] = {
+      {{-423, -676}, {1, 1}, {0, 0}},   // the square's centre on [0, 0]
+      {{-500, -676}, {1, 1}, {0, 0}},   // a quotient of -0.32 still gives column 0
+      {{-600, -676}, {1, 1}, {-1, 0}},  // a whole square further left is off the board
+      {{-376, -629}, {3, 3}, {0, 0}},   // the 3 x 3 square's centre on its box at the corner
+      {{0, 0}, {1, 1}, {5, 7}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GamePlayController::Anchor(c.p, c.size, 300), c.anchor) << c.p.x << "," << c.p.y;
+  }
+  EXPECT_EQ(GamePlayController::GhostPosition(0, 0, {1, 1}, 300), (Vec2{-423, -676}));
+  EXPECT_EQ(GamePlayController::GhostPosition(7, 7, {3, 3}, 300), (Vec2{799 - 470, 799 - 423 - 300}));
+}
+
+TEST_F(BlockScene, GivingUpWithinTheDecisionDelayPaysOnceAndNoPanelFollows) {
+  GamePlayController& game = Game();
+  host.TapOn("PLAY");
+  game.LoadBoard(NearlyLost(), Colours());
+  for (int k = 0; k < 3; ++k) game.miniBlock[k]->LoadBlock(k == 1 ? 0 : 22);
+  Utils::XRandom::Seed(3);
+  game.Score = 100;
+  const int before = services.profile.Silver();
+  DropAt(1, 0, 0);
+  ASSERT_TRUE(game.isGameOver);
+  host.Advance(0.5);
+  ASSERT_TRUE(host.TapOn("EndBt"));
+  ASSERT_TRUE(Shown("UIEnd"));
+  ASSERT_TRUE(host.TapOn("GiveUpBt"));
+  host.Step();
+  AdsTestKit::CloseAdvert(host);  // the gate's interstitial, when one is up
+  host.Step();
+  EXPECT_TRUE(Shown("UIGameOver"));
+  host.Advance(3);
+  EXPECT_FALSE(PanelOpen()) << "the lost run's decision was cancelled";
+  EXPECT_EQ(services.profile.Silver(), before + 50);
+}
+
+TEST_F(BlockScene, ADragShowsTheGhostAndTheLinesItWouldComplete) {
+  GamePlayController& game = Game();
+  host.TapOn("PLAY");
+  Grid occupancy{};
+  for (int x = 0; x < 10; ++x) occupancy[x][4] = x == 3 ? 0 : 1;
+  for (int y = 0; y < 10; ++y) occupancy[3][y] = y == 4 ? 0 : 1;
+  game.LoadBoard(occupancy, Colours());
+  game.miniBlock[0]->LoadBlock(0);
+  game.miniBlock[0]->setScaleOnDrag(0.5f);
+  host.Step(10);
+  Blocks& piece = *game.miniBlock[0];
+  const Vec2 ghost = GamePlayController::GhostPosition(3, 4, piece.sizeBlock, 300);
+  host.Pointer(PointerInput::Action::Down, ScreenOf({-340, -650}));
+  host.Pointer(PointerInput::Action::Move, ScreenOf(ghost));
+  host.Pointer(PointerInput::Action::Move, ScreenOf(ghost));
+  EXPECT_TRUE(Shown("miniBlockReview"));
+  EXPECT_EQ(game.listColorCellDemo.size(), 20u) << "row 4 and column 3";
+  host.Step(10);
+  test_support::Shot("blockpuzzle-drag");
+  host.Pointer(PointerInput::Action::Up, ScreenOf(ghost));
+  EXPECT_EQ(game.Score, 1 + 20);
+  EXPECT_EQ(game.board.arrValueCell[3][4], 0) << "cleared";
+}
+
+}  // namespace
+}  // namespace MiniGame::BlockPuzzle
