@@ -6,6 +6,7 @@
 #include "framework/startup/G.h"
 #include "framework/startup/TaskExtensions.h"
 #include "hub/scenes/PlaygroundData.h"
+#include "hub/tutorial/TutorialController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LocalClock.h"
@@ -135,6 +136,9 @@ engine::Task DebugBuild::openFirstScene() {
   Guarded("Tracking adverts", [this] { registerAdEvents(); });
   Guarded("Loading adverts", [this] { preLoadAds(); });
   Guarded("Starting the music", [] { G::AudioPlayer()->PlayLoopBackgroundMusic(C::AudioIds::Music::MaingameBG); });
+  Guarded("Starting the tutorial", [] {
+    if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->Init();
+  });
 
   if (beginsInPlayground()) {
     SceneManager::Scene(C::Scenes::Playground, true, std::make_shared<Scenes::PlaygroundData>(0));

@@ -32,6 +32,7 @@
 #include "hub/scenes/LoadingScreen.h"
 #include "minigames/circlepong/CirclePong.h"
 #include "minigames/blockpuzzle/GamePlayController.h"
+#include "hub/tutorial/TutorialController.h"
 #include "minigames/flappybird/FlappyBird.h"
 #include "minigames/g2048/GameController.h"
 #include "minigames/sudoku/Sudoku.h"
@@ -63,6 +64,7 @@ void BuildFirstScene() {
   auto& startUp = engine::GameObject::Create("DebugBuild").AddComponent<Entrances::DebugBuild>();
   startUp._superData.AudioData = {AudioCatalog::Audios(), AudioCatalog::RegularAudioIds()};
   Scenes::BuildLoadingScreen(engine::MakeCanvas(nullptr, "Canvas").gameObject());
+  Gameplay::Controllers::TutorialController::Create();
 }
 
 std::filesystem::path DataFolder(const CommandLine& commandLine) {

@@ -8,6 +8,7 @@
 #include "hub/challenges/GameIds.h"
 #include "hub/scenes/HubBanner.h"
 #include "hub/scenes/PlaygroundData.h"
+#include "hub/tutorial/TutorialController.h"
 #include "platform/settings/SettingsStore.h"
 #include "profile/ProfileService.h"
 #include "services/ads/IAdsService.h"
@@ -30,6 +31,7 @@ std::vector<std::pair<Handle<UI::XButton>, int>> MiniGameCollection::gameButtons
 }
 
 void MiniGameCollection::OnActive(const Qx::DataPtr& data) {
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->SetMinigameCollectionController(this);
   if (auto record = std::dynamic_pointer_cast<GameCollectionData>(data)) _data = std::move(record);
   DailyChallengeController->Init(true);
   DailyChallengeController->OnUpdateChallenge = {
@@ -40,6 +42,7 @@ void MiniGameCollection::OnActive(const Qx::DataPtr& data) {
 }
 
 void MiniGameCollection::OnShown() {
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->SetMinigameCollectionController(this);
   _delays.CancelAll();
   G::AudioPlayer()->PlayLoopBackgroundMusic(C::AudioIds::Music::MaingameBG);
   ApplyHubBannerRule();
@@ -64,6 +67,7 @@ void MiniGameCollection::OnHidden() {
   BuyGoldFishBt->RemoveAllListeners();
   G::AdsService()->HideBanner();
   FishPanel->OnHidden();
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->RemoveMinigameCollectionController();
 }
 
 UI::XButton& MiniGameCollection::ShowPlayButton() {

@@ -8,6 +8,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
+#include "hub/tutorial/TutorialController.h"
 #include "platform/core/LocalClock.h"
 #include "profile/ProfileService.h"
 
@@ -31,6 +32,7 @@ const char* MonthName(int month) {
 std::string DailyRewardController::SceneName() const { return C::Scenes::Popups::DailyReward; }
 
 void DailyRewardController::OnActive(const Qx::DataPtr&) {
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->SetDailyRwController(this);
   DailyRewardItemList->SetData(G::DataService()->DailyRewardItemData());
   for (int i = 0; i < DailyRewardItemList->Count(); ++i) {
     DailyRewardItem& cell = DailyRewardItemList->GetItem(i);
@@ -43,6 +45,7 @@ void DailyRewardController::OnActive(const Qx::DataPtr&) {
 }
 
 void DailyRewardController::OnShown() {
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->SetDailyRwController(this);
   CloseBtn->OnClicked.Add({this, [](UI::XButton&) { Qx::SceneManager::Close(false); }});
   DialogClaimBtn->OnClicked.Add({this, &DailyRewardController::claim});
   OKBtn->OnClicked.Add({this, [this](UI::XButton&) { ComebackLaterDialog->SetActive(false); }});
@@ -55,6 +58,7 @@ void DailyRewardController::OnHidden() {
     cell.OnSelected = nullptr;
     cell.OnHidden();
   }
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->RemoveDailyRwController();
 }
 
 void DailyRewardController::resetCountdown() {

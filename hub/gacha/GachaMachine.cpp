@@ -72,6 +72,7 @@ void GachaMachine::OnActive(const Qx::DataPtr& data) {
 }
 
 void GachaMachine::OnShown() {
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->SetGachaController(this);
   ButtonSpin->OnClicked.Add({this, &GachaMachine::OnSpinButtonClick});
   ButtonBack->OnClicked.Add({this, &GachaMachine::OnButtonBackClick});
   ShopBt->OnClicked.Add({this, &GachaMachine::openShop});

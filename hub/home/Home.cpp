@@ -8,6 +8,7 @@
 #include "hub/collection/GameCollectionData.h"
 #include "hub/popups/UnlockPlayground.h"
 #include "hub/scenes/HubBanner.h"
+#include "hub/tutorial/TutorialController.h"
 #include "hub/scenes/PlaygroundData.h"
 #include "platform/settings/SettingsStore.h"
 #include "profile/ProfileService.h"
@@ -31,6 +32,7 @@ bool Home::isUnlocked(int playgroundId) const {
 }
 
 void Home::OnActive(const Qx::DataPtr&) {
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->SetHomeController(this);
   DailyChallengeController->Init(true);
   DailyChallengeController->OnUpdateChallenge = {this,
                                                  [this] { checkAndShowDailyChallengeCompletedPopup(PopupDelay); }};
@@ -47,6 +49,7 @@ void Home::OnActive(const Qx::DataPtr&) {
 }
 
 void Home::OnShown() {
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->SetHomeController(this);
   _delays.CancelAll();
   ApplyHubBannerRule();
   for (int i = 0; i < std::ssize(_playgroundBtn); ++i) {
@@ -77,6 +80,7 @@ void Home::OnHidden() {
   for (const auto& button : {PlayBtn, ShopBtn, MenuBtn}) button->RemoveAllListeners();
   for (const auto& button : _playgroundBtn) button->RemoveAllListeners();
   FishPanel->OnHidden();
+  if (auto* tutorial = Gameplay::Controllers::TutorialController::GetInstance()) tutorial->RemoveHomeController();
 }
 
 void Home::goToPlayground(UI::XButton& button) {
