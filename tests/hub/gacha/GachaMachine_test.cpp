@@ -10,6 +10,7 @@
 #include "hub/popups/UnlockPlayground.h"
 #include "hub/scenes/PlaygroundData.h"
 #include "hub/tutorial/TutorialController.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/AdsTestKit.h"
@@ -299,6 +300,13 @@ TEST_F(GachaTest, AGameQuitMidSpinKeepsTheStickerItPaidFor) {
   auto& reloaded = test_support::StartProfile(host);
   EXPECT_EQ(reloaded.Silver(), 1500);
   EXPECT_TRUE(reloaded.IsStickerUnlocked(won));
+}
+
+TEST_F(GachaTest, ATallerScreenWidensTheViewToKeepTheMachinesWidth) {
+  Screen::SetMetrics(540, 1170, 160);
+  Open(R"({"TutorialStep":3})");
+  EXPECT_NEAR(gacha->m_Camera->orthographicSize, 1170.0f / 540 * 9.6f / 1.7777778f, 1e-4);
+  EXPECT_NEAR(gacha->m_Camera->aspect() * gacha->m_Camera->orthographicSize, 5.4f, 0.01f);
 }
 
 TEST_F(GachaTest, EveryStickerHasAPicture) {
