@@ -5,6 +5,7 @@
 #include "framework/startup/C.h"
 #include "hub/playground/Playground.h"
 #include "platform/scene/SceneLoader.h"
+#include "tests/support/AdsTestKit.h"
 #include "tests/support/AnalyticsEvents.h"
 #include "tests/support/PlayerProfile.h"
 #include "tests/support/Screens.h"
@@ -23,6 +24,7 @@ struct PlaygroundScreen {
   explicit PlaygroundScreen(engine::HeadlessHost& host, const std::string& profileJson = PlaygroundProfile)
       : host(host), audio(InstallAudioPlayer()), profile(StartProfile(host, profileJson)) {
     StartAnalytics();
+    if (!G::services()._adsService) AdsTestKit::Install(host);  // the screen shows or hides the banner
     engine::SceneLoader::Register(C::Scenes::Playground, Scenes::Playground::Build);
   }
 
