@@ -119,52 +119,29 @@ void GameManager::Merge(Tile& into, Tile& from) {
   updateFishs();
 }
 
-namespace {
-
-// One change at most: the first pair, counted from the destination end, that can slide or merge.
-template <class Step>
-bool OneStep(int from, int to, int direction, Step step) {
-  for (int i = from; i != to; i += direction) {
-    if (step(i)) return true;
+// One change at most: walking from the destination end, the first tile that can slide into an empty cell or merge
+// with an equal neighbour does so.
+bool GameManager::OneStep(const Line& line, bool towardHighEnd) {
+  for (int step = 0; step < 3; ++step) {
+    const int into = towardHighEnd ? 3 - step : step;
+    Tile &t = *line[into], &o = *line[towardHighEnd ? into - 1 : into + 1];
+    if (t.Number() == 0 && o.Number() != 0) {
+      t.SetNumber(o.Number());
+      o.number = 0;
+      o.SetEmpty();
+      return true;
+    }
+    if (t.Number() != 0 && t.Number() == o.Number() && !t.mergedThisTurn && !o.mergedThisTurn) {
+      Merge(t, o);
+      return true;
+    }
   }
   return false;
 }
 
-}  // namespace
+bool GameManager::MakeOneMoveUpIndex(const Line& line) { return OneStep(line, true); }
 
-bool GameManager::MakeOneMoveUpIndex(const Line& line) {
-  return OneStep(3, 0, -1, [&](int i) {
-    Tile &t = *line[i], &o = *line[i - 1];
-    if (t.Number() == 0 && o.Number() != 0) {
-      t.SetNumber(o.Number());
-      o.number = 0;
-      o.SetEmpty();
-      return true;
-    }
-    if (t.Number() != 0 && t.Number() == o.Number() && !t.mergedThisTurn && !o.mergedThisTurn) {
-      Merge(t, o);
-      return true;
-    }
-    return false;
-  });
-}
-
-bool GameManager::MakeOneMoveDownIndex(const Line& line) {
-  return OneStep(0, 3, 1, [&](int i) {
-    Tile &t = *line[i], &o = *line[i + 1];
-    if (t.Number() == 0 && o.Number() != 0) {
-      t.SetNumber(o.Number());
-      o.number = 0;
-      o.SetEmpty();
-      return true;
-    }
-    if (t.Number() != 0 && t.Number() == o.Number() && !t.mergedThisTurn && !o.mergedThisTurn) {
-      Merge(t, o);
-      return true;
-    }
-    return false;
-  });
-}
+bool GameManager::MakeOneMoveDownIndex(const Line& line) { return OneStep(line, false); }
 
 void GameManager::LineOf(MoveDirection direction, int index, Line& line, bool& towardHighEnd) const {
   const bool horizontal = direction == MoveDirection::Right || direction == MoveDirection::Left;

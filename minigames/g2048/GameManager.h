@@ -105,6 +105,7 @@ class GameManager : public engine::Component {
  private:
   void newGame();
   void Merge(Tile& into, Tile& from);
+  bool OneStep(const Line& line, bool towardHighEnd);
   void ArmGameOverTimer();
   void CancelGameOverTimer();
   engine::Task delayGameover(int game);

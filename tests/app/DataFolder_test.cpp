@@ -17,12 +17,13 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// The real program in a process of its own, headless, its standard error kept in a file.
+// The real program in a process of its own, headless, its standard error kept in a file. It runs long enough (a
+// third of a minute of game time, about half a second here) that the other one started with it finds the lock held.
 class Program {
  public:
   Program(const std::filesystem::path& dataFolder, std::filesystem::path errors) : errors_(std::move(errors)) {
     const std::vector<std::string> arguments = {KIVO_PROGRAM, "--headless", "--frames",
-                                                "6000",       "--data-dir", dataFolder.string()};
+                                                "2000",       "--data-dir", dataFolder.string()};
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
