@@ -9,6 +9,8 @@
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
+#include "platform/settings/Config.h"
 
 namespace engine {
 namespace {
@@ -19,9 +21,46 @@ constexpr int ChannelCount = 48;
 // Decoding a longer clip whole would stall a frame and take megabytes.
 constexpr float StreamFromSeconds = 6;
 
+#if defined(__ANDROID__)
+constexpr const char* MixerFile = "libSDL2_mixer.so";
+#elif defined(_WIN32)
+constexpr const char* MixerFile = "SDL2_mixer.dll";
+#elif defined(__APPLE__)
+constexpr const char* MixerFile = "libSDL2_mixer-2.0.0.dylib";
+#else
+constexpr const char* MixerFile = "libSDL2_mixer-2.0.so.0";
+#endif
+
+// clang-format off
+#define KIVO_MIXER_FUNCTIONS(X)                                                                                      \
+  X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_Quit) X(Mix_AllocateChannels) X(Mix_GroupAvailable) X(Mix_LoadWAV_RW)     \
+  X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_Volume) X(Mix_Pause) X(Mix_Resume) X(Mix_HaltChannel) X(Mix_LoadMUS_RW) \
+  X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_PlayingMusic) X(Mix_VolumeMusic) X(Mix_PauseMusic) X(Mix_ResumeMusic)     \
+  X(Mix_HaltMusic)
+// clang-format on
+
+// SDL_mixer and its decoders and synthesiser are loaded only for a real device: a launch that plays nothing, and
+// every headless run, never map them.
+struct Mixer {
+#define KIVO_DECLARE(name) decltype(&::name) name = nullptr;
+  KIVO_MIXER_FUNCTIONS(KIVO_DECLARE)
+#undef KIVO_DECLARE
+
+  // "mixer_library" names another file, for a build that ships it elsewhere.
+  Mixer() : library(Config::GetString("mixer_library", MixerFile)) {
+#define KIVO_FIND(name) library.Find(#name, name);
+    KIVO_MIXER_FUNCTIONS(KIVO_FIND)
+#undef KIVO_FIND
+  }
+
+  SharedLibrary library;
+};
+#undef KIVO_MIXER_FUNCTIONS
+
 template <auto Free>
 struct Deleter {
-  void operator()(auto* resource) const { Free(resource); }
+  const Mixer* mixer;
+  void operator()(auto* resource) const { (mixer->*Free)(resource); }
 };
 
 SDL_RWops* Reader(const AudioClip& clip) {
@@ -32,55 +71,60 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 
 class SdlAudioBackend final : public AudioBackend {
  public:
-  SdlAudioBackend() { Mix_AllocateChannels(ChannelCount); }
+  explicit SdlAudioBackend(std::unique_ptr<const Mixer> mixer) : mixer_(std::move(mixer)), mix_(*mixer_) {
+    mix_.Mix_AllocateChannels(ChannelCount);
+  }
   ~SdlAudioBackend() override {
     stream_.reset();
     chunks_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.Mix_CloseAudio();
+    mix_.Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Start(VoiceId voice, const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override {
     // SDL_mixer has one stream; a second long clip is decoded like a short one.
-    if (clip->length() >= StreamFromSeconds && !Mix_PlayingMusic() && StartStream(voice, clip, volume, loop)) return;
+    if (clip->length() >= StreamFromSeconds && !mix_.Mix_PlayingMusic() && StartStream(voice, clip, volume, loop))
+      return;
     Mix_Chunk* chunk = Decoded(*clip);
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mix_.Mix_GroupAvailable(-1);
     if (!chunk || channel < 0) return;
     channelVoices_.at(channel) = voice;
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    mix_.Mix_Volume(channel, MixerVolume(volume));
+    mix_.Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
   }
 
   void SetVolume(VoiceId voice, float volume) override {
-    if (voice == streamVoice_) Mix_VolumeMusic(MixerVolume(volume));
-    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, MixerVolume(volume));
+    if (voice == streamVoice_) mix_.Mix_VolumeMusic(MixerVolume(volume));
+    if (const auto channel = ChannelOf(voice)) mix_.Mix_Volume(*channel, MixerVolume(volume));
   }
 
   void SetPaused(VoiceId voice, bool paused) override {
-    if (voice == streamVoice_) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-    if (const auto channel = ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    if (voice == streamVoice_) paused ? mix_.Mix_PauseMusic() : mix_.Mix_ResumeMusic();
+    if (const auto channel = ChannelOf(voice)) paused ? mix_.Mix_Pause(*channel) : mix_.Mix_Resume(*channel);
   }
 
   void Stop(VoiceId voice) override {
-    if (voice == streamVoice_) Mix_HaltMusic();
-    if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    if (voice == streamVoice_) mix_.Mix_HaltMusic();
+    if (const auto channel = ChannelOf(voice)) mix_.Mix_HaltChannel(*channel);
   }
 
  private:
+  using ChunkDeleter = Deleter<&Mixer::Mix_FreeChunk>;
+
   bool StartStream(VoiceId voice, const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
-    stream_.reset(Mix_LoadMUS_RW(Reader(*clip), 1));
+    stream_.reset(mix_.Mix_LoadMUS_RW(Reader(*clip), 1));
     streamClip_ = clip;
-    Mix_VolumeMusic(MixerVolume(volume));
-    const bool started = stream_ && Mix_PlayMusic(stream_.get(), loop ? -1 : 1) == 0;
+    mix_.Mix_VolumeMusic(MixerVolume(volume));
+    const bool started = stream_ && mix_.Mix_PlayMusic(stream_.get(), loop ? -1 : 1) == 0;
     streamVoice_ = started ? voice : 0;
     return started;
   }
 
   Mix_Chunk* Decoded(const AudioClip& clip) {
-    const auto [entry, isNew] = chunks_.try_emplace(clip.path());
+    const auto [entry, isNew] = chunks_.try_emplace(clip.path(), nullptr, ChunkDeleter{mixer_.get()});
     if (isNew) {
-      entry->second.reset(Mix_LoadWAV_RW(Reader(clip), 1));
+      entry->second.reset(mix_.Mix_LoadWAV_RW(Reader(clip), 1));
       if (!entry->second) Log::Error("Cannot decode the audio clip '" + clip.path() + "': " + Mix_GetError());
     }
     return entry->second.get();
@@ -92,22 +136,33 @@ class SdlAudioBackend final : public AudioBackend {
     return static_cast<int>(found - channelVoices_.begin());
   }
 
-  std::map<std::string, std::unique_ptr<Mix_Chunk, Deleter<Mix_FreeChunk>>> chunks_;
+  std::unique_ptr<const Mixer> mixer_;
+  const Mixer& mix_;
+  std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
   std::array<VoiceId, ChannelCount> channelVoices_{};
   std::shared_ptr<AudioClip> streamClip_;  // owns the bytes that the stream reads
-  std::unique_ptr<Mix_Music, Deleter<Mix_FreeMusic>> stream_;
+  std::unique_ptr<Mix_Music, Deleter<&Mixer::Mix_FreeMusic>> stream_{nullptr, {mixer_.get()}};
   VoiceId streamVoice_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenSdlAudioBackend() {
-  const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) == 0) {
-    return std::make_unique<SdlAudioBackend>();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("No audio device, running silently: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto mixer = std::make_unique<const Mixer>();
+  if (!mixer->library.isLoaded()) {
+    Log::Error("No audio library, running silently: " + mixer->library.error());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  if (mixer->Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) == 0) {
+    return std::make_unique<SdlAudioBackend>(std::move(mixer));
   }
   Log::Warning(std::string("No audio device, running silently: ") + SDL_GetError());
-  if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return nullptr;
 }
 

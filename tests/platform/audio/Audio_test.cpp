@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/files/Files.h"
+#include "platform/settings/Config.h"
 #include "platform/testing/HeadlessHost.h"
 
 namespace engine {
@@ -94,6 +95,18 @@ TEST_F(Sounds, WithoutADeviceTheGameRunsSilently) {
   source.PlayOneShot(beep);
   EXPECT_TRUE(source.isPlaying());
   EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
+}
+
+TEST_F(Sounds, WithoutTheMixerLibraryTheGameRunsSilentlyAndSaysSo) {
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", (host.dataFolder() / "mix.raw").string().c_str(), 1);
+  Config::Set("mixer_library", (host.dataFolder() / "none-such.so").string());
+  EXPECT_FALSE(Audio::OpenDevice());
+  source.PlayOneShot(beep);
+  host.Step();
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_THAT(host.log().Errors(), testing::ElementsAre(testing::HasSubstr("none-such.so")));
+  EXPECT_FALSE(std::filesystem::exists(host.dataFolder() / "mix.raw"));
 }
 
 TEST_F(Sounds, TheDeviceMixesStreamedAndDecodedClips) {
