@@ -27,6 +27,9 @@ struct HttpResponse {
   bool isNetworkError() const { return code == 0; }
 };
 
+// The libcurl that requests load from now on (empty: the system's), for a build that ships its own. Any thread.
+void UseHttpLibrary(std::string file);
+
 // Blocks, so it belongs on a worker thread; a stop request ends it at once. Takes http and https addresses only.
 HttpResponse SendHttpRequest(const HttpRequest& request, std::stop_token stop);
 

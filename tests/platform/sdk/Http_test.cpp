@@ -4,6 +4,7 @@
 
 #include "platform/sdk/net/Hash128.h"
 #include "platform/sdk/net/Url.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/LoopbackServer.h"
 
 namespace engine {
@@ -36,6 +37,22 @@ TEST(Http, RefusesLocalFilesAndOverlongAnswers) {
     EXPECT_EQ(response.body, "") << url;
   }
   EXPECT_EQ(Get(server.Address("/long"), 101).error, "");
+}
+
+TEST(Http, WithoutTheNetworkLibraryEveryRequestFailsAndItIsLoggedOnce) {
+  LoopbackServer server;
+  server.Serve("/a", "answer");
+  const LogCapture log;
+  UseHttpLibrary("/none-such/libcurl.so");
+  for (int request = 0; request < 2; ++request) {
+    const HttpResponse response = Get(server.Address("/a"));
+    EXPECT_TRUE(response.isNetworkError());
+    EXPECT_EQ(response.body, "");
+  }
+  UseHttpLibrary("");
+  EXPECT_EQ(Get(server.Address("/a")).body, "answer");
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("none-such")));
+  EXPECT_THAT(server.Requests(), testing::SizeIs(1));
 }
 
 TEST(Url, LosesEveryPlaceATokenCanHide) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/LocalClock.h"
 #include "platform/files/Files.h"
+#include "platform/sdk/net/Http.h"
 #include "platform/settings/Config.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/testing/LoopbackServer.h"
@@ -126,6 +127,19 @@ TEST_F(RemoteConfig, AFailedFetchAppliesNothing) {
     EXPECT_FALSE(G::RemoteConfigService()->GetAdConfigurationData());
     EXPECT_EQ(Padding(), std::vector({-1, -1, -1}));
   }
+}
+
+TEST_F(RemoteConfig, WithoutTheNetworkLibraryTheFetchFailsAndTheLastValuesStay) {
+  server.Serve("/config", Values(true, 4, 5));
+  engine::LocalClock::Set({2024, 5, 15, 12});
+  LaunchAndFetch(server.Address("/config"));
+  engine::LocalClock::Set({2024, 5, 17, 12});  // the answer has expired
+  engine::UseHttpLibrary("/none-such/libcurl.so");
+  LaunchAndFetch(server.Address("/config"));
+  engine::UseHttpLibrary("");
+  EXPECT_THAT(host.log().Text(), AllOf(HasSubstr("Fetch encountered an error."), HasSubstr("none-such")));
+  EXPECT_EQ(Padding(), std::vector({1, 4, 5}));
+  EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 // What was seen: a huge file was read and cached whole, and a pipe never answered and held up the quit.
