@@ -100,13 +100,23 @@ void EventSystem::Process(const Touch& touch) {
 void EventSystem::Begin(Press& press) {
   GameObject* hit = Raycast(press.event.position);
   press.event.hit = hit;
+  Hover(press, hit);
   press.pressed = FindHandler<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(hit);
   press.clickable = FindHandler<IPointerClickHandler>(hit);
   press.draggable = FindHandler<IDragHandler>(hit);
   Send(press.pressed, &IPointerDownHandler::OnPointerDown, press.event);
 }
 
+void EventSystem::Hover(Press& press, GameObject* hit) {
+  GameObject* entered = FindHandler<IPointerEnterHandler, IPointerExitHandler>(hit);
+  if (entered == press.entered.get()) return;
+  Send(std::exchange(press.entered, nullptr), &IPointerExitHandler::OnPointerExit, press.event);
+  press.entered = entered;
+  Send(press.entered, &IPointerEnterHandler::OnPointerEnter, press.event);
+}
+
 void EventSystem::Move(Press& press) {
+  Hover(press, Raycast(press.event.position));
   if (!press.draggable) return;
   if (!press.dragging) {
     if (Vec2::Distance(press.event.position, press.event.pressPosition) < dragThreshold) return;
@@ -126,6 +136,7 @@ void EventSystem::End(Press& press, bool canceled) {
   Send(press.pressed, &IPointerUpHandler::OnPointerUp, press.event);
   if (isClick) Send(press.clickable, &IPointerClickHandler::OnPointerClick, press.event);
   if (press.dragging) Send(press.draggable, &IDragHandler::OnEndDrag, press.event);
+  Send(press.entered, &IPointerExitHandler::OnPointerExit, press.event);
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ class EventSystem : public Component {
  private:
   struct Press {
     PointerEvent event;
-    Handle<GameObject> pressed, clickable, draggable;
+    Handle<GameObject> pressed, clickable, draggable, entered;
     bool dragging = false;
   };
   struct Dispatcher;
@@ -34,6 +34,7 @@ class EventSystem : public Component {
   void Process(const Touch& touch);
   void Begin(Press& press);
   void Move(Press& press);
+  void Hover(Press& press, GameObject* hit);
   void End(Press& press, bool canceled);
 
   Transient<std::vector<Press>> presses_;

@@ -31,6 +31,18 @@ struct IPointerClickHandler {
   virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
+// A finger enters what it presses, just before the press, and leaves when it slides off or lifts, just after the
+// release and its click.
+struct IPointerEnterHandler {
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEvent& event) = 0;
+};
+
+struct IPointerExitHandler {
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEvent& event) = 0;
+};
+
 struct IDragHandler {
   virtual ~IDragHandler() = default;
   virtual void OnBeginDrag(const PointerEvent&) {}

@@ -21,6 +21,12 @@ struct Clickable : Component, IPointerDownHandler, IPointerUpHandler, IPointerCl
   Calls* calls;
 };
 
+struct Hoverable : Clickable, IPointerEnterHandler, IPointerExitHandler {
+  using Clickable::Clickable;
+  void OnPointerEnter(const PointerEvent&) override { calls->push_back(name() + ".enter"); }
+  void OnPointerExit(const PointerEvent&) override { calls->push_back(name() + ".exit"); }
+};
+
 struct Draggable : Component, IDragHandler {
   explicit Draggable(Calls* log) : calls(log) {}
   void OnBeginDrag(const PointerEvent&) override { calls->push_back("begin"); }
@@ -123,6 +129,34 @@ TEST_F(Pointers, FingersAreTrackedApartAndASecondEventSystemAddsNothing) {
   host.Pointer(Action::Up, {420, 480}, 1);
   host.Pointer(Action::Up, {120, 480}, 0);
   EXPECT_THAT(Take(), ElementsAre("left.down", "right.down", "left.up", "left.click"));
+  EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
+}
+
+TEST_F(Pointers, AFingerEntersWhatItPressesAndLeavesWhenItSlidesOffOrLifts) {
+  // 100 pixels across at each side; the shop button sits on the left, nothing on the right.
+  GameObject& shop = MakeImage(canvas, "shop", Placement::At({-300, 0}, {200, 200}), nullptr).gameObject();
+  shop.AddComponent<Hoverable>(&calls);
+  // A child without handlers of its own counts as its parent.
+  MakeImage(shop, "icon", Placement::At({}, {100, 100}), nullptr);
+  Box(canvas, "play", {300, 0});
+
+  host.Tap({120, 480});
+  EXPECT_THAT(Take(), ElementsAre("shop.enter", "shop.down", "shop.up", "shop.click", "shop.exit"));
+
+  host.Pointer(Action::Down, {120, 480});
+  host.Pointer(Action::Move, {125, 480});
+  host.Pointer(Action::Move, {270, 480});
+  host.Pointer(Action::Move, {130, 480});
+  host.Pointer(Action::Cancel, {130, 480});
+  EXPECT_THAT(Take(), ElementsAre("shop.enter", "shop.down", "shop.exit", "shop.enter", "shop.up", "shop.exit"));
+
+  // Pressing elsewhere enters nothing, and a destroyed target is never told.
+  host.Tap({420, 480});
+  EXPECT_THAT(Take(), ElementsAre("play.down", "play.up", "play.click"));
+  host.Pointer(Action::Down, {120, 480});
+  DestroyImmediate(&shop);
+  host.Pointer(Action::Up, {120, 480});
+  EXPECT_THAT(Take(), ElementsAre("shop.enter", "shop.down"));
   EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
 }
 
