@@ -1,16 +1,16 @@
-// A player's road through the gacha on the game's real scenes: the machine opened for playground 0 as the
-// playground's button opens it, two spins, the result closed, and Back; then what was saved and reported.
+// A player's road through the gacha on the game's real scenes: Home, the first playground and its gacha button,
+// two spins, the result closed, and Back to the playground with the won stickers; then what was saved and reported.
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/Game.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/utils/XRandom.h"
 #include "hub/gacha/GachaMachine.h"
-#include "framework/scenes/ScreenBuilder.h"
-#include "hub/scenes/PlaygroundData.h"
-#include "platform/scene/SceneLoader.h"
+#include "hub/playground/Playground.h"
+#include "framework/startup/C.h"
 #include "platform/sdk/ads/view/AdLayer.h"
 #include "tests/support/AnalyticsEvents.h"
 #include "tests/support/PlayerProfile.h"
@@ -21,7 +21,6 @@ namespace {
 
 using namespace engine;
 using testing::Contains;
-using testing::HasSubstr;
 using Screens = Qx::SceneManager;
 
 std::string OwnedOfFirstPlayground(int owned) {
@@ -31,23 +30,28 @@ std::string OwnedOfFirstPlayground(int owned) {
   return "[" + list + "]";
 }
 
-// Stands for a screen while the game has none of that name.
-struct StandIn : Qx::Controller {
-  std::string SceneName() const override { return "Playground"; }
-};
+// The calendar was claimed this morning, so Home opens no popup over its playground pages.
+std::string SeededProfile(int owned, int silver) {
+  return R"({"TutorialStep":3,"PlayTimes":5,"Silver":)" + std::to_string(silver) + R"(,"Stickers":)" +
+         OwnedOfFirstPlayground(owned) +
+         R"(,"LastTimeClaimDailyReward":"2024-05-15T08:00:00","LastTimeResetDailyReward":"2024-05-01T09:00:00"})";
+}
 
 struct GachaPlaythrough : testing::Test {
+  // Home, its first playground page, and the playground's gacha button.
   void StartOnTheGacha(int owned, int silver) {
-    test_support::WriteProfile(R"({"TutorialStep":3,"PlayTimes":5,"Silver":)" + std::to_string(silver) +
-                               R"(,"Stickers":)" + OwnedOfFirstPlayground(owned) + "}");
+    test_support::WriteProfile(SeededProfile(owned, silver));
     Game::Launch();
-    if (!SceneLoader::IsRegistered("Playground")) SceneLoader::Register("Playground", [] { Qx::BuildScreen<StandIn>(); });
-    ASSERT_TRUE(host.StepUntil([] { return Screens::Top() != nullptr; }, 600));
+    ASSERT_TRUE(host.StepUntil([] { return Screens::CurrentSceneName() == C::Scenes::Home; }, 600));
     test_support::SettleScreens(host);
-    bannerBefore = host.StepUntil([] { return ads::AdLayer::Get().banner() != nullptr; }, 300);
-    Screens::Scene("Gacha", true, std::make_shared<Gacha::GachaMachine::GachaMachineData>(0));
+    Tap("PlaygroundBtn0");
     test_support::SettleScreens(host);
-    ASSERT_EQ(Screens::CurrentSceneName(), "Gacha");
+    ASSERT_EQ(Screens::CurrentSceneName(), C::Scenes::Playground);
+    bannerOnThePlayground = ads::AdLayer::Get().banner() != nullptr ||
+                            host.StepUntil([] { return ads::AdLayer::Get().banner() != nullptr; }, 300);
+    Tap("MoreStickerBtn");
+    test_support::SettleScreens(host);
+    ASSERT_EQ(Screens::CurrentSceneName(), C::Scenes::GachaMachine);
   }
   void Tap(const char* name) {
     ASSERT_TRUE(host.WaitFor(name)) << name;
@@ -60,13 +64,17 @@ struct GachaPlaythrough : testing::Test {
   }
 
   HeadlessHost host;
-  bool bannerBefore = false;
+  bool bannerOnThePlayground = false;
 };
 
-TEST_F(GachaPlaythrough, TwoSpinsAreSavedAndReported) {
+TEST_F(GachaPlaythrough, TwoSpinsFromThePlaygroundAreSavedReportedAndLaidOut) {
   StartOnTheGacha(4, 2500);
-  EXPECT_TRUE(bannerBefore) << "the home screen's banner";
+  EXPECT_TRUE(bannerOnThePlayground);
   EXPECT_EQ(ads::AdLayer::Get().banner(), nullptr) << "no banner over the machine";
+  const auto* record = dynamic_cast<const Gacha::GachaMachine::GachaMachineData*>(Screens::Top()->SceneData().Data.get());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->PlaygroundId, 0);
+
   SpinToTheResult();
   EXPECT_EQ(Machine().lbMessage->Value(), "You get a new\nKivo sticker");
   const int first = Machine().CurrentStickerId();
@@ -79,19 +87,36 @@ TEST_F(GachaPlaythrough, TwoSpinsAreSavedAndReported) {
   EXPECT_EQ(Machine().lbSliverFish->Value(), "500");
   Tap("ButtonBack");
   test_support::SettleScreens(host);
-  ASSERT_EQ(Screens::CurrentSceneName(), "Playground");
-  const auto* back = dynamic_cast<const Scenes::PlaygroundData*>(Screens::Top()->SceneData().Data.get());
-  EXPECT_TRUE(back && back->PlaygroundId == 0);
+  ASSERT_EQ(Screens::CurrentSceneName(), C::Scenes::Playground);
+  auto& playground = *dynamic_cast<Scenes::Playground*>(Screens::Top());
+  EXPECT_EQ(playground.data().PlaygroundId, 0);
+  host.StepUntil([] { return ads::AdLayer::Get().banner() != nullptr; }, 300);
+  EXPECT_NE(ads::AdLayer::Get().banner(), nullptr) << "the banner back over the playground";
+
+  // The won stickers stand on the ground where the table puts them, as figures, beside the four owned before.
+  std::vector<int> standing;
+  for (const auto& sticker : playground.PlaygroundController->stickers()) {
+    if (!sticker->IsUnlocked()) continue;
+    standing.push_back(sticker->data().Id);
+    EXPECT_TRUE(sticker->UnlockState().activeInHierarchy()) << sticker->data().Id;
+    const Vec3 at = sticker->GetCurrentPosition();
+    EXPECT_EQ(Vec2(at.x, at.y), sticker->data().Position) << sticker->data().Id;
+  }
+  const std::set<int> owned{1, 2, 3, 4, first, second};
+  EXPECT_THAT(standing, testing::UnorderedElementsAreArray(owned));
+  test_support::Shot("gacha-playthrough-back-on-the-playground");
 
   host.engine().Quit();
   const auto saved = nlohmann::json::parse(test_support::ReadProfile());
   EXPECT_EQ(saved.at("Silver"), 500);
   std::vector<int> stickers;
   for (const auto& sticker : saved.at("Stickers")) stickers.push_back(sticker.at("Id"));
-  EXPECT_THAT(stickers, Contains(first));
-  EXPECT_THAT(stickers, Contains(second));
-  EXPECT_EQ(stickers.size(), first == second ? 5u : 6u);
-  EXPECT_THAT(test_support::AnalyticsEvents("event_logging"), Contains("SCREEN_VIEW(SCREEN_ID:text=scr_gacha)"));
+  EXPECT_THAT(stickers, testing::UnorderedElementsAreArray(standing));
+  const auto events = test_support::AnalyticsEvents("event_logging");
+  EXPECT_THAT(events, Contains("BUTTON_TAP(BUTTON_ID:text=btn_gacha_playground)"));
+  EXPECT_THAT(events, Contains("SCREEN_VIEW(SCREEN_ID:text=scr_gacha)"));
+  EXPECT_THAT(events, Contains("SCREEN_VIEW(SCREEN_ID:text=scr_playground)"));
+  EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
 }
 
 TEST_F(GachaPlaythrough, TheEighthStickerUnlocksTheNextPlayground) {

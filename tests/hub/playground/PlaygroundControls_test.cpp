@@ -4,6 +4,8 @@
 #include "hub/collection/GameCollectionData.h"
 #include "hub/gacha/GachaMachine.h"
 #include "hub/luckydraw/ComebackLater.h"
+#include "hub/luckydraw/LuckyDrawController.h"
+#include "hub/shop/ShopController.h"
 #include "framework/utils/TimeHelper.h"
 #include "platform/core/LocalClock.h"
 #include "platform/ui/Canvas.h"
@@ -26,9 +28,12 @@ struct PlaygroundControlsTest : testing::Test {
   PlaygroundControlsTest() {
     for (const char* name : {"Home", "MiniGameCollection", "Gacha"})
       SceneLoader::Register(name, [name] { Qx::BuildScreen<StandIn>(name); });
-    for (const char* name : {"Shop", "LuckyDraw", "ComebackLater"})
-      SceneLoader::Register(name, [name] { Qx::BuildScreen<StandIn>(name); });
+    // The popups that open over the playground are the game's own.
+    SceneLoader::Register(C::Scenes::Shop, ShopController::Build);
+    SceneLoader::Register(C::Scenes::LuckyDraw, LuckyDrawController::Build);
+    SceneLoader::Register(C::Scenes::Popups::ComebackLater, Popups::ComebackLater::Build);
   }
+  void TearDown() override { EXPECT_THAT(host.log().Errors(), testing::IsEmpty()); }
   Playground& Open(const std::string& profileJson, int playgroundId = 0) {
     screen.emplace(host, profileJson);
     return screen->Open(playgroundId);
@@ -104,13 +109,14 @@ TEST_F(PlaygroundControlsTest, EachButtonLeadsOnWithItsRecord) {
     const char* tap;
   } cases[] = {{"PlayBtn", "MiniGameCollection", "btn_play_playground"},
                {"MoreStickerBtn", "Gacha", "btn_gacha_playground"},
+               {"LuckyDrawBtn", "LuckyDraw", "btn_lucky_draw_playground"},
                {"BackBtn", "Home", ""}};
   Open(Finished, 1);
   for (const auto& c : cases) {
     screen->Open(1);
     ASSERT_TRUE(host.TapOn(c.button)) << c.button;
     test_support::SettleScreens(host);
-    ASSERT_EQ(Screens::CurrentSceneName(), c.screen);
+    ASSERT_EQ(Screens::Top()->SceneName(), c.screen);
     const Qx::Data* data = Screens::Top()->SceneData().Data.get();
     if (std::string(c.screen) == "MiniGameCollection") {
       const auto& record = dynamic_cast<const GameCollectionData&>(*data);
