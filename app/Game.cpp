@@ -35,6 +35,7 @@
 #include "hub/tutorial/TutorialController.h"
 #include "minigames/flappybird/FlappyBird.h"
 #include "minigames/g2048/GameController.h"
+#include "minigames/stackjump/StackJump.h"
 #include "minigames/sudoku/Sudoku.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/BackgroundWork.h"
@@ -109,6 +110,7 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::MiniGames::G2048, MiniGames::G2048::GameController::Build);
   engine::SceneLoader::Register(C::Scenes::GachaMachine, Gacha::GachaMachine::Build);
   engine::SceneLoader::Register(C::Scenes::MiniGames::FlappyBird, MiniGames::FlappyBird::FlappyBird::Build);
+  engine::SceneLoader::Register(C::Scenes::MiniGames::StackJump, MiniGames::StackJump::StackJump::Build);
   engine::SceneLoader::Register(C::Scenes::MiniGameCollection, Scenes::MiniGameCollection::Build);
   engine::SceneLoader::Register(C::Scenes::Popups::DailyChallengeCompleted,
                                 Scenes::Popups::DailyChallengeCompleted::Build);

@@ -11,6 +11,8 @@ using namespace engine;
 using UI::Palette::Ink;
 using UI::Palette::Paper;
 using P = AnimationClip::Property;
+using Frame::Widgets::MakeLayer;
+using Frame::Widgets::MakePicture;
 
 namespace {
 
@@ -27,19 +29,6 @@ constexpr const char* RightPicture = "Images/CirclePong/Right";
 constexpr Color Light = Color::Hex(0xFFF6E5);
 // How long the menu and the board take to leave; their resting states last as long, which sets the waits.
 constexpr float MenuExitSeconds = 0.35f, BoardExitSeconds = 0.3f;
-
-GameObject& MakeLayer(GameObject& canvas, std::string name, bool shown) {
-  GameObject& layer = MakeRect(canvas, std::move(name), Placement::Fill());
-  layer.SetActive(shown);
-  return layer;
-}
-
-Image& MakePicture(GameObject& parent, std::string name, const Placement& placement, const char* path) {
-  Image& image = MakeImage(parent, std::move(name), placement, Sprite::Load(path));
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
 
 // The start menu: the card leaves by shrinking.
 Animator& MakeMenu(GameObject& canvas, GameManager& manager, CirclePong& screen) {

@@ -3,12 +3,12 @@
 #include "minigames/flappybird/FlappyBird.h"
 #include "minigames/flappybird/FlappyWorld.h"
 #include "minigames/frame/FrameWidgets.h"
-#include "platform/ui/RectTransform.h"
 
 namespace MiniGames::FlappyBird {
 
 using namespace engine;
 using UI::Palette::Ink;
+using namespace Frame::Widgets;
 
 namespace {
 
@@ -16,41 +16,6 @@ constexpr const char* TapPicture = "Images/FlappyBird/Tap";
 constexpr const char* GamePicture = "Images/Games/FlappyBird";
 constexpr const char* SilverPicture = "Images/Icons/SilverFish";
 constexpr const char* GoldPicture = "Images/Icons/GoldFish";
-
-GameObject& MakeLayer(GameObject& canvas, std::string name, bool shown) {
-  GameObject& layer = MakeRect(canvas, std::move(name), Placement::Fill());
-  layer.SetActive(shown);
-  return layer;
-}
-
-Image& MakePicture(GameObject& parent, std::string name, const Placement& placement, const char* path) {
-  Image& image = MakeImage(parent, std::move(name), placement, Sprite::Load(path));
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
-constexpr Vec2 CounterSize{440, 110};
-
-// A rounded board with a fish and its count, the count's label returned.
-UI::XButton& XButtonOf(const Button& control) {
-  auto* widget = control.GetComponent<UI::XButton>();
-  if (!widget) throw MissingReferenceError("the control " + control.name() + " has no XButton");
-  return *widget;
-}
-
-UI::XText& MakeCounter(GameObject& parent, std::string name, Vec2 position, Vec2 anchor, const char* fish,
-                       std::string value) {
-  GameObject& board = MakeImage(parent, std::move(name), Placement::At(position, CounterSize, anchor),
-                                Sprite::RoundedRect(40), UI::Palette::Paper.WithAlpha(0.9f))
-                          .gameObject();
-  const float height = CounterSize.y;
-  MakePicture(board, "Icon", Placement::At({height / 2 + 10, 0}, {height - 16, height - 16}, Align::Left), fish);
-  UI::XText& count = UI::MakeXText(board, "Count", Placement::Fill(), std::move(value), 52, Ink);
-  count._text->alignment = Align::Right;
-  count.transform().SetLocalPosition({-28, 0, 0});
-  return count;
-}
 
 }  // namespace
 
@@ -120,12 +85,7 @@ void FlappyBird::Build() {
   screen.WatchAdsOMCBt = &XButtonOf(*panel.ButtonVideoAdsOMC);
   screen.SkipBt = &XButtonOf(*panel.SkipBtn);
   // Continue goes beside Skip: it takes a life while one is owned, else the video.
-  auto& skip = *panel.SkipBtn->gameObject().GetComponent<RectTransform>();
-  skip.anchoredPosition = {200, -460};
-  skip.SetSize({380, 100});
-  screen.ContinueBt =
-      &XButtonOf(Frame::Widgets::MakeControl(*panel.Panel, "ContinueBt", Placement::At({-200, -460}, {380, 100}),
-                                             "Continue", "Images/Icons/Heart", Frame::Widgets::Go, true));
+  screen.ContinueBt = &XButtonOf(panel.AddContinue(true));
 
   auto& board = Frame::ResultBoard::Make(canvas, game, {.ClickSound = true});
   bird.DeathBoard = &board;

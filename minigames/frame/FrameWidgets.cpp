@@ -56,4 +56,36 @@ UI::XText& MakeFigure(GameObject& parent, const std::string& pillName, const std
   return UI::MakeXText(root, valueName, {{0, 0}, {1, 1}, {50, 0}, {-120, 0}}, {}, 52);
 }
 
+GameObject& MakeLayer(GameObject& canvas, std::string name, bool shown) {
+  GameObject& layer = MakeRect(canvas, std::move(name), Placement::Fill());
+  layer.SetActive(shown);
+  return layer;
+}
+
+Image& MakePicture(GameObject& parent, std::string name, const Placement& placement, const char* path) {
+  Image& image = MakeImage(parent, std::move(name), placement, Sprite::Load(path));
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+UI::XText& MakeCounter(GameObject& parent, std::string name, Vec2 position, Vec2 anchor, const char* fish,
+                       std::string value) {
+  constexpr Vec2 Size{440, 110};
+  GameObject& board = MakeImage(parent, std::move(name), Placement::At(position, Size, anchor), Sprite::RoundedRect(40),
+                                UI::Palette::Paper.WithAlpha(0.9f))
+                          .gameObject();
+  MakePicture(board, "Icon", Placement::At({Size.y / 2 + 10, 0}, {Size.y - 16, Size.y - 16}, Align::Left), fish);
+  UI::XText& count = UI::MakeXText(board, "Count", Placement::Fill(), std::move(value), 52, UI::Palette::Ink);
+  count._text->alignment = Align::Right;
+  count.transform().SetLocalPosition({-28, 0, 0});
+  return count;
+}
+
+UI::XButton& XButtonOf(const Button& control) {
+  auto* widget = control.GetComponent<UI::XButton>();
+  if (!widget) throw MissingReferenceError("the control " + control.name() + " has no XButton");
+  return *widget;
+}
+
 }  // namespace MiniGames::Frame::Widgets

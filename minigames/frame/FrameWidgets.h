@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "framework/ui/XButton.h"
 #include "framework/ui/XText.h"
 #include "platform/ui/Builders.h"
 
@@ -24,5 +25,17 @@ engine::Button& MakeControl(engine::GameObject& parent, const std::string& name,
 // An icon followed by a figure, on a pill named `pillName`. Returns the figure, a child of the pill.
 UI::XText& MakeFigure(engine::GameObject& parent, const std::string& pillName, const std::string& valueName,
                       engine::Vec2 position, const std::string& iconPath, engine::Color pill);
+
+// The pieces of the games' own screens.
+// A layer over the whole canvas, shown or hidden.
+engine::GameObject& MakeLayer(engine::GameObject& canvas, std::string name, bool shown);
+// A picture that keeps its shape and lets touches through.
+engine::Image& MakePicture(engine::GameObject& parent, std::string name, const engine::Placement& placement,
+                           const char* path);
+// A rounded board with a fish and its count, at the canvas's top; the count's label returned.
+UI::XText& MakeCounter(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 anchor,
+                       const char* fish, std::string value);
+// The UI::XButton that a control made with `clickSound` carries.
+UI::XButton& XButtonOf(const engine::Button& control);
 
 }  // namespace MiniGames::Frame::Widgets

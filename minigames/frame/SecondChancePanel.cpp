@@ -2,6 +2,7 @@
 
 #include "framework/ui/WidgetBuilders.h"
 #include "minigames/frame/FrameWidgets.h"
+#include "platform/ui/RectTransform.h"
 
 namespace MiniGames::Frame {
 
@@ -68,6 +69,14 @@ void SecondChancePanel::OpenWithLife(int extraLife, const std::string& score, co
 void SecondChancePanel::OpenWithVideo(const std::string& score, const std::string& best) { open(false, score, best); }
 
 void SecondChancePanel::Close() { gameObject().SetActive(false); }
+
+engine::Button& SecondChancePanel::AddContinue(bool clickSound) {
+  auto& skip = *SkipBtn->gameObject().GetComponent<engine::RectTransform>();
+  skip.anchoredPosition = {200, -460};
+  skip.SetSize({380, 100});
+  return Widgets::MakeControl(*Panel, "ContinueBt", engine::Placement::At({-200, -460}, {380, 100}), "Continue",
+                              "Images/Icons/Heart", Widgets::Go, clickSound);
+}
 
 void SecondChancePanel::ShowChallenge(const Profile::ProfileService::ChallengePtr& challenge) {
   dailyChallenge->gameObject().SetActive(true);

@@ -41,6 +41,9 @@ class SecondChancePanel : public engine::Component {
   void OpenWithLife(int extraLife, const std::string& score, const std::string& best);
   void OpenWithVideo(const std::string& score, const std::string& best);
   void Close();
+  // A Continue control beside Skip, for the games whose one control takes a life while one is owned, else the
+  // video.
+  engine::Button& AddContinue(bool clickSound);
   // The challenge box with this preview (or entry); it hides itself when it is not the day's current challenge.
   void ShowChallenge(const Profile::ProfileService::ChallengePtr& challenge);
   bool IsOpen() const { return gameObject().activeSelf(); }

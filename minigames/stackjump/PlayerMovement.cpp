@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/audio/AudioPlayer.h"
+#include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
 #include "framework/utils/XRandom.h"
@@ -14,6 +15,7 @@
 #include "minigames/frame/MiniGameInfo.h"
 #include "minigames/frame/Payout.h"
 #include "minigames/frame/SceneSteps.h"
+#include "minigames/frame/TallScreen.h"
 #include "minigames/stackjump/BoxMovement.h"
 #include "minigames/stackjump/Spawner.h"
 #include "minigames/stackjump/StackTags.h"
@@ -83,6 +85,12 @@ void PlayerMovement::Start() {
   // The very first run shows no new-best effect.
   _isShowNewHighScoreEffect = best == 0;
   ApplyHat();
+  if (boardSliverFish) Frame::TallScreen::MoveDown(boardSliverFish->transform(), Game());
+  if (GameOverBoard) {
+    // The board's counts also move the totals on the screen.
+    GameOverBoard->SilverCount->OnFinished = {this, [this] { updateTotalSilverFish(); }};
+    GameOverBoard->BalanceCount->OnShow = {this, [this](int value) { updateTotalSilverFish(value); }};
+  }
 }
 
 void PlayerMovement::Update() {
@@ -198,7 +206,7 @@ void PlayerMovement::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void PlayerMovement::endRun() {
-  auto* gate = gameObject().GetComponent<Frame::InterstitialGate>();
+  Frame::InterstitialGate* gate = InterstitialGate.get();
   if (!gate) {
     GameOver();
     return;
@@ -334,6 +342,11 @@ void PlayerMovement::StartTap() {
     const Vec3 ground = spawner ? spawner->transform().position() : Vec3{};
     BestScoreLine->transform().SetPosition(ground + Vec3{0, static_cast<float>(best) * DeltaMoveY() + 0.5f, 0});
   }
+}
+
+void PlayerMovement::Replay() {
+  GameStateManager::SetGameState(State::PreIntro);
+  Qx::SceneManager::Scene(Game().SceneName(), true);
 }
 
 void PlayerMovement::onFinishCountdown() {

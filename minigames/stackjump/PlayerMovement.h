@@ -4,6 +4,7 @@
 
 #include "framework/ui/XText.h"
 #include "minigames/frame/CircularProgressBar.h"
+#include "minigames/frame/InterstitialGate.h"
 #include "minigames/frame/ResultBoard.h"
 #include "minigames/frame/SecondChance.h"
 #include "minigames/frame/SecondChancePanel.h"
@@ -44,6 +45,7 @@ class PlayerMovement : public engine::Component,
   engine::Handle<Frame::SecondChancePanel> OneMoreChanceGUI;
   engine::Handle<Frame::ResultBoard> GameOverBoard;
   engine::Handle<FlappyBird::CircularProgressBar> ProgressBar;
+  engine::Handle<Frame::InterstitialGate> InterstitialGate;
   // All but the last: the in-play estimate; the last: the result board's count.
   std::vector<engine::Handle<UI::XText>> Silvers, Golds;
   std::vector<engine::Handle<UI::XText>> TotalGolds, TotalSilvers, TotalSilversOnBoard;
@@ -53,6 +55,8 @@ class PlayerMovement : public engine::Component,
   engine::Handle<FlappyBird::CountdownText> CountdownText;
   engine::Handle<UI::XText> BestScoreTextIntro;
   engine::Handle<engine::GameObject> MainPlayerObj, PlayerIntroObj, BestScoreLine, circle;
+  // The result board's silver board, lowered under a notch.
+  engine::Handle<engine::GameObject> boardSliverFish;
 
   bool isSecondChanceByAds() const { return _chances.VideoUsed; }
   bool isSecondChanceByExtraLife() const { return _chances.LifeUsed; }
@@ -80,6 +84,7 @@ class PlayerMovement : public engine::Component,
   void StartGame();
   void StartTap();
   void onFinishCountdown();
+  void Replay();
 
   engine::Task ShowOMCAfterDelay(bool isExtraLifeAvailable);
   void ShowBoardExtraLife();

@@ -56,11 +56,15 @@ engine::Task Spawner::CheckForStopSpawner(bool alsoSpawnCoin) {
   spawnDir = getSpawnDirection();
   if (!SpawnVezir) co_return;
   GameObject& box = engine::Instantiate(*SpawnVezir);
-  if (auto* renderer = box.GetComponent<engine::SpriteRenderer>()) {
-    if (!VezirSprites.empty()) {
-      renderer->sprite =
-          VezirSprites.at(static_cast<std::size_t>(Utils::XRandom::Range(0, static_cast<int>(VezirSprites.size()))));
-    }
+  // One picture for the whole box, however many parts draw it.
+  engine::SpritePtr picture;
+  if (!VezirSprites.empty()) {
+    picture = VezirSprites.at(static_cast<std::size_t>(Utils::XRandom::Range(0, static_cast<int>(VezirSprites.size()))));
+  }
+  for (int i = 0; i < box.childCount(); ++i) {
+    auto* renderer = box.GetChild(i).GetComponent<engine::SpriteRenderer>();
+    if (!renderer) continue;
+    if (picture) renderer->sprite = picture;
     renderer->sortingOrder = orderLayer;
   }
   ++orderLayer;

@@ -31,9 +31,7 @@ SpriteRenderer& MakeSprite(GameObject& parent, std::string name, const char* pat
 GameObject& BuildBox() {
   GameObject& box = GameObject::Create("Box");
   box.tag = Tags::Box;
-  auto& renderer = box.AddComponent<SpriteRenderer>();
-  renderer.sprite = Sprite::Load(WorldSprites::Boxes[0]);
-  // The picture is drawn over the whole box; the root keeps scale 1, which the start position reads.
+  // The root keeps scale 1, which the start position reads.
   auto& body = box.AddComponent<Rigidbody2D>();
   body.bodyType = RigidbodyType2D::Kinematic;
   auto& solid = box.AddComponent<BoxCollider2D>();
@@ -51,6 +49,12 @@ GameObject& BuildBox() {
   sensor.size = {L::BoxSize.x + 2 * L::SensorReach, height};
   sensor.offset = {0, L::BoxSize.y / 2 - L::SensorBelowTop - height / 2};
   movement._colliders = {&solid, &sensor};
+  // Two parcels side by side cover the wide box without stretching a picture out of shape.
+  for (int i = 0; i < 2; ++i) {
+    const float half = L::BoxSize.x / 4;
+    MakeSprite(box, "Picture" + std::to_string(i), WorldSprites::Boxes[0], {i == 0 ? -half : half, 0, 0},
+               {L::BoxSize.x / 2 + 0.02f, L::BoxSize.y + 0.04f}, 0);
+  }
   return box;
 }
 
