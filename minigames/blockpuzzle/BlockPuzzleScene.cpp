@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 // The block puzzle scene. Canvas units, y up from the middle of a 1080x1920 canvas; the bottom 150 stay free for
 // the banner. The board's lower-left corner is at (-470, -423), its pitch 94.
@@ -61,17 +62,32 @@ void BuildPlay(GameObject& canvas, GamePlayController& game) {
   MakeImage(play, "BestIcon", Placement::At({-80, 640}, {70, 70}), Sprite::Load("Images/Icons/Trophy"));
   game.TextBestScore = &MakeText(play, "TextBestScore", Placement::At({40, 640}, {200, 80}), "0", 60, Warm);
 
-  MakeImage(play, "SilverFish", Placement::At({240, 640}, {80, 80}), Sprite::Load("Images/Icons/SilverFish"));
+  // The run's controls and its silver and gold preview, which the tutorial hides.
+  GameObject& silverIcon =
+      MakeImage(play, "SilverFish", Placement::At({240, 640}, {80, 80}), Sprite::Load("Images/Icons/SilverFish"))
+          .gameObject();
   game.Silvers.push_back(&UI::MakeXText(play, "Silvers", Placement::At({380, 640}, {200, 80}), "x0", 52, Light));
-  MakeImage(play, "GoldFish", Placement::At({-440, 640}, {80, 80}), Sprite::Load("Images/Icons/GoldFish"));
+  GameObject& goldIcon =
+      MakeImage(play, "GoldFish", Placement::At({-440, 640}, {80, 80}), Sprite::Load("Images/Icons/GoldFish"))
+          .gameObject();
   game.Golds.push_back(&UI::MakeXText(play, "Golds", Placement::At({-300, 640}, {200, 80}), "x0", 52, Light));
-
-  IconButton(play, "PauseBt", {-440, 790}, Picture("Pause"), {&game, &GamePlayController::onPauseClick});
-  IconButton(play, "EndBt", {440, 790}, Picture("End"), {&game, &GamePlayController::onEndClick});
+  Button& pause = IconButton(play, "PauseBt", {-440, 790}, Picture("Pause"), {&game, &GamePlayController::onPauseClick});
+  Button& end = IconButton(play, "EndBt", {440, 790}, Picture("End"), {&game, &GamePlayController::onEndClick});
+  for (GameObject* object : {&silverIcon, &game.Silvers.back()->gameObject(), &goldIcon,
+                             &game.Golds.back()->gameObject(), &pause.gameObject(), &end.gameObject()})
+    game.listUIHideTutorial.emplace_back(object);
 
   MakeImage(play, "BoardFrame", Placement::At({0, 47}, {970, 970}), Sprite::RoundedRect(30), BoardFrame)
       .raycastTarget = false;
   game.Grid = &MakeRect(play, "Grid", Placement::At({0, 47}, {940, 940}));
+  // Over the board, under the pieces.
+  Image& highlight =
+      MakeImage(play, "imgHighLightTutorial", Placement::At({0, 0}, {188, 188}), Picture("HighLight1"), Color{1, 1, 1, 0.6f});
+  highlight.raycastTarget = false;
+  highlight.gameObject().SetActive(false);
+  game.imgHighLightTutorial = &highlight;
+  game.highLightStep1 = Picture("HighLight1");
+  game.listHighLightTutorial = {Picture("HighLight2"), Picture("HighLight3")};
 
   MakeImage(play, "Tray", Placement::At({0, -650}, {1040, 300}), Sprite::RoundedRect(40), Tray).raycastTarget = false;
   auto& ghost = MakeRect(play, "miniBlockReview", Placement::At({0, 0}, {470, 470})).AddComponent<Blocks>();
@@ -93,6 +109,22 @@ void BuildPlay(GameObject& canvas, GamePlayController& game) {
   game.textShowCombo = &combo;
   for (const char* name : {"Combo2", "Combo3", "Combo4"}) game.ListtextCombo.push_back(Picture(name));
   game.TextScoreShow = &MakeText(combo.gameObject(), "TextScoreShow", Placement::At({0, -230}, {400, 130}), "", 110, Light);
+
+  // The tutorial's hand, its fingertip on the hand's point, then its skip and its closing banner.
+  Image& hand = MakeImage(play, "imgHand", Placement::At({0, 0}, {200, 200}), Picture("Hand"), Color{1, 1, 1, 0});
+  hand.raycastTarget = false;
+  if (auto* rect = hand.gameObject().GetComponent<RectTransform>()) rect->pivot = {0.37f, 1};
+  hand.gameObject().SetActive(false);
+  game.imgHand = &hand;
+  Button& skip = PlainButton(play, "ButtonSkipTutorial", {380, 790}, {260, 120}, "SKIP", Calm,
+                             {&game, &GamePlayController::onSkipTutorial}, 56);
+  skip.gameObject().SetActive(false);
+  game.ButtonSkipTutorial = &skip;
+  Text& banner = MakeText(play, "TextScoreShow1RowCol", Placement::At({0, 120}, {1600, 300}), "", 220, Warm);
+  banner.raycastTarget = false;
+  banner.transform().SetLocalScale(Vec3{});
+  banner.gameObject().SetActive(false);
+  game.TextScoreShow1RowCol = &banner;
 }
 
 void BuildMenu(GameObject& canvas, GamePlayController& game) {

@@ -32,6 +32,7 @@ bool Active(const Handle<GameObject>& object) { return object && object->activeS
 std::string GamePlayController::SceneName() const { return C::Scenes::MiniGames::BlockPuzzle; }
 
 void GamePlayController::Start() {
+  if (Settings().GetInt(Data::TutorialKey, 0) == 0) armTutorial();
   if (Settings().GetInt(Data::ReplayKey, 0) == 1) {
     Settings().SetInt(Data::ReplayKey, 0);
     UIMenu->SetActive(false);
@@ -42,6 +43,8 @@ void GamePlayController::Start() {
   if (UIAnim) UIAnim->SetActive(true);
   updateFishs();
   Frame::SceneSteps::StartRunClock(Game());
+  // Step 1 waits behind the start board until play builds its board.
+  if (isTutorial) PlayTutorial();
 }
 
 void GamePlayController::LoadNewBoardBlock() {
@@ -231,6 +234,9 @@ void GamePlayController::inputStep() {
   if (isGameOver || Active(UIMenu) || Active(UIEnd) || (UIGameOver && UIGameOver->gameObject().activeSelf()) ||
       (UISecondChance && UISecondChance->IsOpen()) || Active(UIPause))
     return;
+  // Between a tutorial drop and the next step's board the tray takes nothing.
+  if (isTutorial && _pendingTutorialStep.IsRunning()) return;
+  const TutorialTarget target = isTutorial ? TutorialTargetOf(stepTutorial) : TutorialTarget{};
   const Vec2 screen = Input::pointerPosition();
   const Vec2 p = Canvas::ScreenToLocal(*_canvas, screen);
   if (Input::GetPointerDown()) {
@@ -240,7 +246,9 @@ void GamePlayController::inputStep() {
     posTouchScreen = p;
     const std::string& name = hit->collider->gameObject().name();
     positionTouchBlock = name == "bgmini1" ? 0 : name == "bgmini2" ? 1 : name == "bgmini3" ? 2 : -1;
+    if (isTutorial && positionTouchBlock != target.slot) positionTouchBlock = -1;
     if (positionTouchBlock < 0) return;
+    if (isTutorial) animHand.Complete();
     Blocks& piece = *miniBlock[positionTouchBlock];
     piece.SetTouchMoveUp(p.x, p.y);
     miniBlockReview->LoadBlock(piece.indexBlock);
@@ -253,9 +261,11 @@ void GamePlayController::inputStep() {
   const auto [i, j] = Anchor(p, piece.sizeBlock, distanceFinger);
   const bool onBoard = i >= 0 && i <= 9 && j >= 0 && j <= 9;
   posTouchScreen = p;
+  const bool atTarget = i == target.i && j == target.j;
   if (Input::GetPointer()) {
     piece.SetTouchMove(p.x, p.y);
-    if (!onBoard || !ruleCheck(positionTouchBlock, i, j)) {
+    // The tutorial shows the ghost at its target only.
+    if (!onBoard || (isTutorial ? !atTarget : !ruleCheck(positionTouchBlock, i, j))) {
       miniBlockReview->gameObject().SetActive(false);
       HideColorDemo();
       return;
@@ -270,6 +280,16 @@ void GamePlayController::inputStep() {
   if (Input::GetPointerUp()) {
     miniBlockReview->gameObject().SetActive(false);
     const int slot = positionTouchBlock;
+    if (isTutorial) {
+      // A refused drop keeps the slot taken: a drag that starts anywhere moves the same piece again.
+      if (onBoard && atTarget && ruleCheck(slot, i, j)) {
+        tutorialDrop(slot, i, j);
+      } else {
+        piece.SetTouchMoveDown();
+        HideColorDemo();
+      }
+      return;
+    }
     positionTouchBlock = -1;
     if (onBoard && ruleCheck(slot, i, j)) {
       DropSequence(slot, i, j);

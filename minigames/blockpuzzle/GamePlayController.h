@@ -15,6 +15,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Task.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -64,6 +65,15 @@ class GamePlayController : public Qx::Controller {
   int distanceFinger = 300;
   std::vector<engine::Handle<BlockPuzzle::Cell>> listColorCellDemo;
 
+  // The tutorial.
+  engine::Sequence animHand;
+  engine::Handle<engine::Image> imgHighLightTutorial, imgHand;
+  engine::SpritePtr highLightStep1;                   // the scene's picture for step 1
+  std::vector<engine::SpritePtr> listHighLightTutorial;  // steps 2 and 3
+  std::vector<engine::Handle<engine::GameObject>> listUIHideTutorial;
+  engine::Handle<engine::Button> ButtonSkipTutorial;
+  engine::Handle<engine::Text> TextScoreShow1RowCol;
+
   // The visit's chances, each taken once whatever the runs.
   MiniGames::Frame::Chances chances;
 
@@ -88,6 +98,19 @@ class GamePlayController : public Qx::Controller {
   // The anchor under the dragged piece for a pointer at p in canvas units.
   static std::array<int, 2> Anchor(engine::Vec2 p, BlockPuzzle::BlockSize size, int distanceFinger);
   static engine::Vec2 GhostPosition(int i, int j, BlockPuzzle::BlockSize size, int distanceFinger);
+
+  // The tutorial's steps 1 to 3: the slot whose piece is taken and the anchor it must be dropped at.
+  struct TutorialTarget {
+    int slot = -1;
+    int i = 0, j = 0;
+  };
+  static TutorialTarget TutorialTargetOf(int step);
+  void PlayTutorial();
+  void ShowFinishTutorial();
+  void onFinishTutorial();
+  void onSkipTutorial();
+  void hideUIPlayTutorial();
+  void showUIPlayTutorial();
 
   // The flow.
   void onPlay();
@@ -130,8 +153,12 @@ class GamePlayController : public Qx::Controller {
   void cancelPendingEnd();
   void closeRun();
   void openPanel(bool withLife);
+  void armTutorial();
+  void tutorialDrop(int slot, int i, int j);
+  void nextTutorialStep();
 
   engine::TaskHandle _pendingDecision;
+  engine::TaskHandle _pendingTutorialStep;
   bool _watchAds = false;
   bool _paid = false;
   int _silver = 0;

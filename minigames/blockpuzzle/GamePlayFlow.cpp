@@ -73,6 +73,7 @@ void GamePlayController::OnHidden() {
       if (control) control->onClick.Clear();
   }
   _pendingDecision.Stop();
+  _pendingTutorialStep.Stop();
   Frame::RewardedVideo::Clear();
   Frame::SceneSteps::Hidden({.SwitchesMusic = false, .HidesBanner = true});
 }

@@ -75,10 +75,16 @@ Grid UserDataBlockPuzzleControler::LoadColorTutorialGridBlock(int step) {
   return step >= 1 && step <= 3 ? FromDigits(Steps[step - 1].colours) : Grid{};
 }
 
+UserDataBlockPuzzleControler::TutorialPiece UserDataBlockPuzzleControler::LoadTutorialPiece(int step) {
+  if (step < 1 || step > 3) return {};
+  return {Steps[step - 1].slot, Steps[step - 1].shape};
+}
+
 std::array<int, 3> UserDataBlockPuzzleControler::LoadTutorialMiniBlock(int step) {
   std::array<int, 3> shapes{};
   for (int& shape : shapes) shape = BlockHelper::DrawShape();
-  if (step >= 1 && step <= 3) shapes[static_cast<std::size_t>(Steps[step - 1].slot)] = Steps[step - 1].shape;
+  if (const TutorialPiece piece = LoadTutorialPiece(step); piece.slot >= 0)
+    shapes[static_cast<std::size_t>(piece.slot)] = piece.shape;
   return shapes;
 }
 

@@ -35,6 +35,12 @@ class UserDataBlockPuzzleControler {
   // The tutorial's boards, steps 1 to 3 (an empty board for any other step).
   static Grid LoadTutorialGridBlock(int step);
   static Grid LoadColorTutorialGridBlock(int step);
+  // The step's fixed piece: its slot and shape ({-1, -1} for any other step).
+  struct TutorialPiece {
+    int slot = -1;
+    int shape = -1;
+  };
+  static TutorialPiece LoadTutorialPiece(int step);
   // The step's fixed shape in its slot, fresh draws in the others.
   static std::array<int, 3> LoadTutorialMiniBlock(int step);
 };

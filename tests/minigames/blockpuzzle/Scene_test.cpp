@@ -15,6 +15,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Canvas.h"
+#include "tests/support/BlockPuzzleScene.h"
 #include "tests/support/DailyChallenges.h"
 #include "tests/support/HubScreens.h"
 #include "tests/support/MiniGameFrame.h"
@@ -27,62 +28,8 @@ namespace {
 using namespace engine;
 using Data = UserDataBlockPuzzleControler;
 
-// The block puzzle as the player reaches it: from the mini-game collection's button, the tutorial done.
-struct BlockScene : testing::Test {
-  BlockScene() : services(StartServices(host)) {
-    Settings().SetInt(Data::TutorialKey, 1);
-    SceneLoader::Register(C::Scenes::MiniGames::BlockPuzzle, GamePlayController::Build);
-    SceneLoader::Register(C::Scenes::MiniGameCollection, Scenes::MiniGameCollection::Build);
-    SceneLoader::Register(C::Scenes::Popups::DailyChallengeCompleted, Scenes::Popups::DailyChallengeCompleted::Build);
-    test_support::RegisterStandIns({C::Scenes::Home, C::Scenes::Shop});
-    test_support::OpenScene(host, C::Scenes::MiniGameCollection,
-                            std::make_shared<Scenes::GameCollectionData>(C::Scenes::Home, 0));
-    test_support::MakeChallengeCurrent(services.profile, 2);
-    host.TapOn("BlockGameBt");
-    test_support::SettleScreens(host);
-  }
-
-  static test_support::MiniGameServices StartServices(HeadlessHost& host) {
-    test_support::UseFixedChallengeTable();
-    return {host, R"({"TutorialStep":3,"Silver":500,"ExtraLife":1})"};
-  }
-
-  GamePlayController& Game() const {
-    return *GameObject::FindInWorld(C::Scenes::MiniGames::BlockPuzzle)->GetComponent<GamePlayController>();
-  }
-  bool Shown(const char* name) const {
-    const GameObject* object = GameObject::FindInWorld(name);
-    return object && object->activeInHierarchy();
-  }
-  // The screen point of a canvas point.
-  Vec2 ScreenOf(Vec2 canvasPoint) const { return Canvas::LocalToScreen(*Game()._canvas, canvasPoint); }
-  // Drags slot k's piece so that it lands at anchor (i, j).
-  void DropAt(int slot, int i, int j) {
-    Blocks& piece = *Game().miniBlock[slot];
-    const Vec2 ghost = GamePlayController::GhostPosition(i, j, piece.sizeBlock, 300);
-    const Vec2 from = ScreenOf({-340.0f + 340.0f * static_cast<float>(slot), -650});
-    host.Pointer(PointerInput::Action::Down, from);
-    host.Pointer(PointerInput::Action::Move, ScreenOf(ghost));
-    host.Pointer(PointerInput::Action::Move, ScreenOf(ghost));
-    host.Pointer(PointerInput::Action::Up, ScreenOf(ghost));
-  }
-  bool PanelOpen() const { return Shown("UISecondChance"); }
-  // Isolated holes, two in every row and column: only the single square fits, and no line is full.
-  static Grid NearlyLost() {
-    Grid grid{};
-    for (int x = 0; x < 10; ++x)
-      for (int y = 0; y < 10; ++y) grid[x][y] = (x + 2 * y) % 5 == 0 ? 0 : 1;
-    return grid;
-  }
-  static Grid Colours() {
-    Grid grid{};
-    for (int x = 0; x < 10; ++x)
-      for (int y = 0; y < 10; ++y) grid[x][y] = 1 + (x + y) % 5;
-    return grid;
-  }
-
-  HeadlessHost host;
-  test_support::MiniGameServices services;
+struct BlockScene : test_support::BlockPuzzleScene {
+  GamePlayController& Game() const { return Root(); }
 };
 
 TEST_F(BlockScene, ALostRunOffersTheLifeThenPaysTheScoreOnTheResultBoard) {
