@@ -100,6 +100,8 @@ void Playground::Update() {
 }
 
 void Playground::OnShown() {
+  // Again after a full-screen view over it has closed, which unregistered it.
+  if (auto* tutorial = TutorialController::GetInstance()) tutorial->SetPlaygroundController(this);
   PlaygroundController->FishPanel().OnShown();
   if (G::ProfileService()->NeedShowAds()) {
     G::AdsService()->ShowBanner();

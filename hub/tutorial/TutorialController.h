@@ -10,7 +10,17 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
+namespace Scenes {
+class Playground;
+class MiniGameCollection;
+}  // namespace Scenes
+namespace Gacha {
+class GachaMachine;
+}
+
 namespace Gameplay::Controllers {
+
+class TutorialFlappyBird;
 
 // The guided first-run tutorial, on an object of the first scene that survives scene changes. Its own overlay (a
 // dim backdrop, a speech popup, a pointing hand, the gift panel over the flying game and a picture of the
@@ -136,6 +146,17 @@ class TutorialController : public engine::Component {
   void finishPhase(int step);
   void setBannerByAdGate();
 
+  // The screens registered now, each of the type it registers as; null while none is.
+  Scenes::Playground* playground() const;
+  Scenes::MiniGameCollection* collection() const;
+  TutorialFlappyBird* flappyBird() const;
+  Gacha::GachaMachine* gacha() const;
+  // Steps of phase 1 that open and pay.
+  void payFreeGift();
+  void payReward();
+  // Phase 3's last step, also taken at once when the playground has no tutorial sticker.
+  void endPhase3();
+
   engine::Tween _t1, _t2;
   engine::Handle<Qx::Controller> _flappyBirdController, _playgroundController, _gachaMachineController,
       _minigameCollectionController, _homeController, _dailyRwController;
@@ -144,6 +165,8 @@ class TutorialController : public engine::Component {
   std::string _btNameClicked;
   bool _isClosedPopup = false;
   bool _needClosePopup = false;
+  // The free gift and the reward of phase 1 are paid once, however often their buttons are tapped.
+  bool _freeGiftPaid = false, _rewardPaid = false;
   engine::TaskHandle _phase;
 };
 

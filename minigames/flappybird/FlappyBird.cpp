@@ -54,6 +54,11 @@ void FlappyBird::OnHidden() {
   if (auto* tutorial = TutorialController::GetInstance()) tutorial->RemoveFlappyBirdController();
 }
 
+std::array<engine::GameObject*, 4> FlappyBird::TutorialBoardExtras() const {
+  const auto objectOf = [](const engine::Handle<UI::XButton>& button) { return button ? &button->gameObject() : nullptr; };
+  return {objectOf(ReplayBt), objectOf(DoubleBt), objectOf(FreeFishBt), DailyChallenge.get()};
+}
+
 void FlappyBird::close() { Frame::SceneSteps::Leave(); }
 
 void FlappyBird::play() {

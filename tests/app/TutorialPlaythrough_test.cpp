@@ -1,0 +1,286 @@
+// A new player's first run through the real start-up and scenes: the tutorial's three phases, tapped as a player
+// taps them, then what was saved and reported; and the runs that leave the tutorial half-way.
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "hub/playground/Playground.h"
+#include "hub/tutorial/TutorialController.h"
+#include "minigames/flappybird/FlappyBird.h"
+#include "platform/render/Camera.h"
+#include "platform/sdk/ads/view/AdLayer.h"
+#include "tests/support/HubScreens.h"
+#include "tests/support/Shot.h"
+
+namespace {
+
+using namespace engine;
+using namespace test_support;
+using Action = PointerInput::Action;
+using Gameplay::Controllers::TutorialController;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* ShakeHint = "Kivo is very active,\ntap and hold Kivo then shake him a bit.";
+
+std::string TopName() { return Qx::SceneManager::Top() ? Qx::SceneManager::Top()->SceneName() : ""; }
+
+struct TutorialPlaythrough : testing::Test {
+  void Launch(std::uint32_t seed = 7) {
+    Game::SeedRandom(seed);
+    Game::Launch();
+    ASSERT_TRUE(host().StepUntil([] { return Qx::SceneManager::Top() != nullptr; }, 600));
+    SettleScreens(host());
+  }
+  TutorialController& Tutorial() { return *TutorialController::GetInstance(); }
+  std::string PopupText() { return Tutorial()._popupContent->text; }
+  bool HandShown() { return Tutorial()._hand->gameObject().activeInHierarchy(); }
+
+  // Reads the popup once it says `text`, and taps on.
+  void Acknowledge(const std::string& text) {
+    ASSERT_TRUE(host().StepUntil([&] { return PopupText() == text && Tutorial()._popupPanel->localScale().x > 0.9f; }))
+        << "waiting for: " << text << "\nshowing: " << PopupText();
+    ASSERT_TRUE(host().TapOn("_continue"));
+  }
+  // Taps what the hand points at, once it points.
+  void TapPointed(const char* target) {
+    ASSERT_TRUE(host().StepUntil([&] { return HandShown(); })) << target;
+    ASSERT_TRUE(host().WaitFor(target, 1200)) << target;
+    host().Advance(0.5);
+    ASSERT_TRUE(host().TapOn(target)) << target;
+  }
+  void WaitForScreen(const std::string& name) {
+    ASSERT_TRUE(host().StepUntil([&] { return Qx::SceneManager::CurrentSceneName() == name; }, 900)) << name;
+    SettleScreens(host());
+  }
+  MiniGames::FlappyBird::FlappyBird& Flappy() {
+    return *dynamic_cast<MiniGames::FlappyBird::FlappyBird*>(Qx::SceneManager::Top());
+  }
+  Scenes::Playground& PlaygroundScreen() { return *dynamic_cast<Scenes::Playground*>(Qx::SceneManager::Top()); }
+
+  // From the welcome to the flying game's Play, tapped.
+  void PlayPhase1ToTheFlyingGame() {
+    ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Playground));
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("Meow! Welcome\nto Kivoland."));
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("This goal is to play mini-games to\ncollect a bunch of cutest stickers."));
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("Let's get started right away."));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("PlayBtn"));
+    ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::MiniGameCollection));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("FlappyBtUI"));
+    ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::MiniGames::FlappyBird));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("PlayBt"));
+    ASSERT_TRUE(host().StepUntil([&] { return !Tutorial()._backer->activeSelf(); }));
+  }
+  // One flap starts the run; then the bird falls to the ground untouched.
+  void FlyToTheBoard() {
+    host().Tap({270, 400});
+    ASSERT_TRUE(host().StepUntil([&] { return Flappy().IsShowDeathUI(); }, 1200));
+    host().Step();
+  }
+  void PlayPhase1ToTheBoard() {
+    ASSERT_NO_FATAL_FAILURE(PlayPhase1ToTheFlyingGame());
+    ASSERT_NO_FATAL_FAILURE(FlyToTheBoard());
+  }
+  // From the board to the gift's payment.
+  void TakeTheGift() {
+    Acknowledge("What a good game!\nLet's collect your first free gift.");
+    TapPointed("_freeGift");
+    host().Step(3);
+    ASSERT_TRUE(host().TapOn("_freeGift")) << "still wired during the opening";
+    host().Advance(4);
+  }
+  void SpinAndCollectTheReward() {
+    Acknowledge("Now let's get your first sticker.");
+    TapPointed("_gachaBt");
+    WaitForScreen(C::Scenes::GachaMachine);
+    TapPointed("ButtonSpin");
+    TapPointed("ButtonBack");
+    WaitForScreen(C::Scenes::Playground);
+    ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Popups::ReceiveReward && ScreensSettled(); }));
+    DoubleTap("CloseBtn");
+    Acknowledge("Now, let's play and earn more stickers with\nKivoland!!!");
+    ASSERT_TRUE(host().StepUntil([] { return G::ProfileService()->CurrentTutorialStep() == 1; }));
+  }
+  void PlayPhase2() {
+    ASSERT_TRUE(host().TapOn("BackBtn"));
+    WaitForScreen(C::Scenes::Home);
+    Acknowledge("Finish daily challenge streak\nand earn more fishes!");
+    ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Popups::DailyReward && ScreensSettled(); }));
+    EXPECT_EQ(G::ProfileService()->CurrentTutorialStep(), 2) << "stored as the calendar opens";
+    Acknowledge("Meow, The first daily reward is ready.\nClaim it now!");
+    TapPointed("DailyRewardItem");
+    ASSERT_TRUE(host().WaitFor("DialogClaimBtn"));
+    ASSERT_TRUE(host().TapOn("DialogClaimBtn"));
+    Acknowledge("Come back everyday\nto earn more gifts.");
+    TapPointed("CloseBtn");
+    ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Home && ScreensSettled(); }));
+  }
+  // Drags the tutorial sticker back and forth until a fish has landed.
+  void ShakeKivo() {
+    ASSERT_TRUE(host().StepUntil([&] { return HandShown(); }));
+    auto& screen = PlaygroundScreen();
+    const Vec2 press = Camera::main()->WorldToScreenPoint(screen.GetTutorialSticker()->transform().position());
+    host().Pointer(Action::Down, press);
+    for (const float x : {10.0f, 100.0f, 10.0f, 100.0f, 10.0f, 100.0f}) host().Pointer(Action::Move, press + Vec2{x, 0});
+    host().Pointer(Action::Up, press + Vec2{100, 0});
+    ASSERT_TRUE(host().StepUntil([] { return G::ProfileService()->CurrentTutorialStep() == 3; }, 600));
+  }
+
+  HeadlessHost& host() { return *run; }
+  // A second install, on an empty data folder of its own.
+  void Reinstall() {
+    run.reset();
+    run.emplace();
+  }
+  // Two taps in one frame, as a quick double tap lands.
+  void DoubleTap(const char* target) {
+    const Vec2 at = Canvas::LocalToScreen(GameObject::FindInWorld(target)->transform());
+    for (int tap = 0; tap < 2; ++tap) {
+      Input::Push(PointerInput{Action::Down, at});
+      Input::Push(PointerInput{Action::Up, at});
+    }
+    host().Step(2);
+  }
+  // Every event the analytics received, and the profile as saved at quitting.
+  std::pair<std::vector<std::string>, nlohmann::json> Results() {
+    std::vector<std::string> events = AnalyticsEvents();
+    host().Restart();
+    return {std::move(events), nlohmann::json::parse(ReadProfile())};
+  }
+  void PlayEverything() {
+    ASSERT_NO_FATAL_FAILURE(PlayPhase1ToTheBoard());
+    ASSERT_NO_FATAL_FAILURE(TakeTheGift());
+    ASSERT_NO_FATAL_FAILURE(SpinAndCollectTheReward());
+    ASSERT_NO_FATAL_FAILURE(PlayPhase2());
+    ASSERT_TRUE(host().TapOn("PlaygroundBtn0"));
+    ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Playground));
+    ASSERT_NO_FATAL_FAILURE(Acknowledge(ShakeHint));
+    ASSERT_NO_FATAL_FAILURE(ShakeKivo());
+  }
+
+  std::optional<HeadlessHost> run{std::in_place};
+};
+
+TEST_F(TutorialPlaythrough, ANewPlayerGoesThroughTheThreePhasesIntoTheHub) {
+  Launch();
+  auto& profile = *G::ProfileService();
+  EXPECT_EQ(profile.Silver(), 0);
+  EXPECT_EQ(profile.Gold(), 0);
+  EXPECT_TRUE(profile.CurrentStickers().empty());
+  EXPECT_EQ(profile.CurrentTutorialStep(), 0);
+
+  ASSERT_NO_FATAL_FAILURE(PlayPhase1ToTheBoard());
+  for (GameObject* extra : Flappy().TutorialBoardExtras()) EXPECT_FALSE(extra->activeInHierarchy());
+  EXPECT_TRUE(host().StepUntil([] { return G::AdsService()->IsInterstitialLoaded(); }, 60));
+  EXPECT_EQ(ads::AdLayer::Get().fullScreen(), nullptr) << "no interstitial";
+  ASSERT_NO_FATAL_FAILURE(TakeTheGift());
+  EXPECT_EQ(profile.Silver(), 1000) << "two taps, one gift";
+  ASSERT_NO_FATAL_FAILURE(SpinAndCollectTheReward());
+  EXPECT_EQ(profile.Silver(), 3000);
+  EXPECT_TRUE(profile.IsStickerUnlocked(11));
+  EXPECT_EQ(profile.Silver(), 3000) << "a double tap on Close, one reward";
+  EXPECT_THAT(AnalyticsEvents(), Contains("FINISH_TUTORIAL_PART1"));
+
+  ASSERT_NO_FATAL_FAILURE(PlayPhase2());
+  EXPECT_EQ(profile.Silver(), 3150) << "the first cell's 150";
+  ASSERT_TRUE(host().TapOn("PlaygroundBtn0"));
+  WaitForScreen(C::Scenes::Playground);
+  const int before = profile.Silver();
+  ASSERT_NO_FATAL_FAILURE(Acknowledge(ShakeHint));
+  ASSERT_NO_FATAL_FAILURE(ShakeKivo());
+  EXPECT_GT(profile.Silver(), before) << "the shaken fish";
+  EXPECT_TRUE(PlaygroundScreen().PlayBtn->gameObject().activeInHierarchy()) << "the screen given back";
+  EXPECT_THAT(AnalyticsEvents(), Contains("FINISH_TUTORIAL_PART3"));
+  EXPECT_THAT(host().log().Errors(), IsEmpty());
+  const int earned = profile.Silver();
+
+  host().Restart();
+  Launch();
+  EXPECT_EQ(TutorialController::GetInstance(), nullptr);
+  EXPECT_EQ(Qx::SceneManager::CurrentSceneName(), C::Scenes::Home);
+  EXPECT_EQ(G::ProfileService()->Silver(), earned);
+  EXPECT_EQ(G::ProfileService()->CurrentTutorialStep(), 3);
+}
+
+TEST_F(TutorialPlaythrough, OneSeedGivesOneRun) {
+  Launch(11);
+  ASSERT_NO_FATAL_FAILURE(PlayEverything());
+  const auto first = Results();
+  Reinstall();
+  Launch(11);
+  ASSERT_NO_FATAL_FAILURE(PlayEverything());
+  const auto second = Results();
+  EXPECT_EQ(first.first, second.first);
+  EXPECT_EQ(first.second, second.second);
+}
+
+TEST_F(TutorialPlaythrough, LeavingAfterTheGiftStartsPhaseOneAgainFromNothing) {
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(PlayPhase1ToTheBoard());
+  ASSERT_NO_FATAL_FAILURE(TakeTheGift());
+  ASSERT_EQ(G::ProfileService()->Silver(), 1000);
+  host().Restart();
+  Launch();
+  EXPECT_EQ(Qx::SceneManager::CurrentSceneName(), C::Scenes::Playground);
+  EXPECT_EQ(G::ProfileService()->Silver(), 0);
+  EXPECT_EQ(G::ProfileService()->CurrentTutorialStep(), 0);
+  ASSERT_NO_FATAL_FAILURE(PlayPhase1ToTheBoard());
+  ASSERT_NO_FATAL_FAILURE(TakeTheGift());
+  EXPECT_EQ(G::ProfileService()->Silver(), 1000);
+}
+
+TEST_F(TutorialPlaythrough, TheFlyingGameLeftBeforeItsBoardIsPickedUpWhenEnteredAgain) {
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(PlayPhase1ToTheFlyingGame());
+  Flappy().close();  // as its close button does
+  WaitForScreen(C::Scenes::MiniGameCollection);
+  ASSERT_TRUE(host().TapOn("FlappyBirdGameBt"));
+  WaitForScreen(C::Scenes::MiniGames::FlappyBird);
+  ASSERT_TRUE(host().TapOn("PlayBt"));
+  host().Step(3);
+  ASSERT_NO_FATAL_FAILURE(FlyToTheBoard());
+  for (GameObject* extra : Flappy().TutorialBoardExtras()) EXPECT_FALSE(extra->activeInHierarchy());
+  ASSERT_NO_FATAL_FAILURE(TakeTheGift());
+  EXPECT_EQ(G::ProfileService()->Silver(), 1000);
+  ASSERT_NO_FATAL_FAILURE(SpinAndCollectTheReward());
+  EXPECT_EQ(G::ProfileService()->Silver(), 3000);
+}
+
+// A player who left after the calendar opened, with the sticker of phase 1.
+constexpr const char* AtStepTwo = R"({"TutorialStep":2,"PlayTimes":1,"Silver":3150,
+  "Stickers":[{"Id":11,"PlaygroundId":0}]})";
+
+TEST_F(TutorialPlaythrough, AtStepTwoThePlaygroundOpensIntoPhaseThreeWhichOutlastsAVisitToTheShop) {
+  WriteProfile(AtStepTwo);
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Playground));
+  Acknowledge(ShakeHint);
+  ASSERT_TRUE(host().StepUntil([&] { return HandShown(); }));
+  ASSERT_TRUE(host().TapOn("MoreSilversBt"));
+  ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Shop && ScreensSettled(); }));
+  EXPECT_EQ(Tutorial().PlaygroundController(), nullptr);
+  EXPECT_FALSE(HandShown()) << "nothing to point at over the shop";
+  ASSERT_TRUE(host().TapOn("CloseBt"));
+  ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Playground && ScreensSettled(); }));
+  ASSERT_NE(Tutorial().PlaygroundController(), nullptr) << "registered again";
+  ASSERT_NO_FATAL_FAILURE(ShakeKivo());
+  EXPECT_GT(G::ProfileService()->Silver(), 3150);
+  EXPECT_THAT(AnalyticsEvents(), Contains("FINISH_TUTORIAL_PART3"));
+}
+
+TEST_F(TutorialPlaythrough, PhaseThreeWithoutTheStickerGivesThePlaygroundBackAndEnds) {
+  WriteProfile(R"({"TutorialStep":2,"PlayTimes":1,"Silver":3150})");
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Playground));
+  ASSERT_TRUE(host().StepUntil([] { return G::ProfileService()->CurrentTutorialStep() == 3; }));
+  EXPECT_TRUE(host().WaitFor("PlayBtn"));
+  EXPECT_TRUE(host().WaitFor("BackBtn"));
+  EXPECT_FALSE(Tutorial()._backer->activeSelf());
+  EXPECT_THAT(AnalyticsEvents(), Contains("FINISH_TUTORIAL_PART3"));
+}
+
+}  // namespace
