@@ -153,6 +153,7 @@ class GamePlayController : public Qx::Controller {
   void cancelPendingEnd();
   void closeRun();
   void openPanel(bool withLife);
+  void layOutOffers(bool both);
   void armTutorial();
   void tutorialDrop(int slot, int i, int j);
   void nextTutorialStep();

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "framework/utils/XRandom.h"
+#include "minigames/blockpuzzle/GamePlayController.h"
+#include "minigames/blockpuzzle/UserDataBlockPuzzleControler.h"
+#include "minigames/frame/MiniGameInfo.h"
+#include "platform/sdk/ads/AdScript.h"
+#include "platform/sdk/ads/view/AdLayer.h"
+#include "tests/support/AdsTestKit.h"
+#include "tests/support/BlockPuzzleScene.h"
+#include "tests/support/Shot.h"
+
+namespace MiniGame::BlockPuzzle {
+namespace {
+
+using namespace engine;
+using Data = UserDataBlockPuzzleControler;
+
+// The end of a run: the second-chance panel, the continue and the result board's count.
+struct RunEnd : test_support::BlockPuzzleScene {
+  GamePlayController& Game() const { return Root(); }
+  bool AdvertUp() const { return ads::AdLayer::Get().fullScreen() != nullptr; }
+
+  // A run with `score` whose next drop leaves nothing that fits; the decision comes 1.5 s later.
+  void LoseWith(int score) {
+    GamePlayController& game = Game();
+    game.LoadBoard(NearlyLost(), Colours());
+    for (int k = 0; k < 3; ++k) game.miniBlock[k]->LoadBlock(k == 1 ? 0 : 22);
+    Utils::XRandom::Seed(3);  // draws a piece that cannot fit
+    game.Score = score;
+    const auto hole = FirstFit(1);
+    DropAt(1, hole[0], hole[1]);
+    ASSERT_TRUE(game.isGameOver);
+    host.Advance(1.5);
+  }
+  // What the run's silver label shows, frame by frame, until the count has stood still for a second.
+  std::vector<std::string> Counted() {
+    UI::XText& label = *Game().UIGameOver->SilverGameOver;
+    std::vector<std::string> shown{label.Value()};
+    for (int still = 0; still < 60; ++still) {
+      host.Step();
+      if (label.Value() != shown.back()) {
+        shown.push_back(label.Value());
+        still = 0;
+      }
+    }
+    return shown;
+  }
+  static std::vector<std::string> Steps(int from, int step, int to) {
+    std::vector<std::string> shown{"x" + std::to_string(from)};
+    for (int value = from + step; value <= to; value += step) shown.push_back("x" + std::to_string(value));
+    return shown;
+  }
+};
+
+TEST_F(RunEnd, ThePanelRunsOutAfterSixSecondsAndPaysWithoutAnInterstitial) {
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  host.TapOn("PLAY");
+  const int before = services.profile.Silver();
+  LoseWith(40);
+  ASSERT_TRUE(PanelOpen());
+  host.Advance(5.8);
+  EXPECT_TRUE(PanelOpen());
+  host.Advance(0.3);
+  EXPECT_FALSE(PanelOpen());
+  EXPECT_TRUE(Shown("UIGameOver"));
+  EXPECT_FALSE(AdvertUp());
+  EXPECT_EQ(services.profile.Silver(), before + 41 / 2);
+  EXPECT_EQ(services.profile.ExtraLife(), 1) << "the life was offered, not spent";
+}
+
+// A failed video stops the countdown, and no later panel of the visit counts down again.
+TEST_F(RunEnd, AfterAFailedVideoThePanelsOfTheVisitWaitForTheirSkip) {
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  host.TapOn("PLAY");
+  LoseWith(40);
+  ASSERT_TRUE(Shown("ButtonVideoAdsOMC")) << "a loaded video is offered beside the life";
+  test_support::Shot("blockpuzzle-panel");
+  ads::AdScript::QueueShow(ads::AdFormat::Rewarded, {ads::ShowStep::Close});
+  ASSERT_TRUE(host.TapOn("ButtonVideoAdsOMC"));
+  host.Step();
+  EXPECT_FALSE(AdvertUp());
+  host.Advance(10);
+  EXPECT_TRUE(PanelOpen());
+
+  ASSERT_TRUE(host.TapOn("ButtonUseExtraLifeOMC"));
+  host.Step();
+  EXPECT_FALSE(PanelOpen());
+  EXPECT_EQ(services.profile.ExtraLife(), 0);
+  EXPECT_FALSE(Game().isGameOver);
+
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  LoseWith(60);
+  ASSERT_TRUE(PanelOpen()) << "the video is still to be had";
+  host.Advance(10);
+  EXPECT_TRUE(PanelOpen());
+  const int before = services.profile.Silver();
+  ASSERT_TRUE(host.TapOn("SkipBtn"));
+  host.Step();
+  EXPECT_TRUE(Shown("UIGameOver"));
+  EXPECT_FALSE(AdvertUp());
+  EXPECT_EQ(services.profile.Silver(), before + Game().Score / 2);
+}
+
+// Each draw clears its half of a full board, occupied or not; the tray and the score stay.
+TEST_F(RunEnd, AContinueClearsTheDrawnHalf) {
+  GamePlayController& game = Game();
+  host.TapOn("PLAY");
+  struct Case {
+    int half, x0, x1, y0, y1;  // the cleared squares: x0 <= x < x1, y0 <= y < y1
+  };
+  for (const Case& c : {Case{0, 0, 5, 0, 10}, Case{1, 5, 10, 0, 10}, Case{2, 0, 10, 5, 10}, Case{3, 0, 10, 0, 5}}) {
+    Grid full{};
+    for (auto& column : full) column.fill(1);
+    game.LoadBoard(full, Colours());
+    game.isGameOver = true;
+    game.Score = 77;
+    std::array<std::array<int, 2>, 3> offered{};
+    for (int k = 0; k < 3; ++k) offered[k] = {game.miniBlock[k]->indexBlock, game.miniBlock[k]->colorBlock};
+
+    game.OneMoreChance(false, true, c.half);
+    EXPECT_FALSE(game.isGameOver);
+    for (int x = 0; x < 10; ++x)
+      for (int y = 0; y < 10; ++y) {
+        const bool cleared = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+        EXPECT_EQ(game.board.arrValueCell[x][y], cleared ? 0 : 1) << "draw " << c.half << " [" << x << ", " << y << "]";
+      }
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(offered[k], (std::array<int, 2>{game.miniBlock[k]->indexBlock, game.miniBlock[k]->colorBlock}));
+    EXPECT_EQ(game.Score, 77);
+  }
+}
+
+// Given up through the end board with no interstitial: the paid silver counted in tenths, or in ones up to 10.
+TEST_F(RunEnd, TheBoardCountsThePaidSilverAndTheDoubleCountsOn) {
+  struct Case {
+    int score;
+    std::vector<std::string> counted;
+  };
+  const Case cases[] = {
+      {2, {"x0"}},  // nothing paid: the label keeps what it showed
+      {30, Steps(0, 1, 15)},
+      {3000, Steps(0, 160, 1600)},
+  };
+  for (const Case& c : cases) {
+    host.TapOn("PLAY");
+    Game().Score = c.score;
+    const int before = services.profile.Silver();
+    ASSERT_TRUE(host.TapOn("EndBt"));
+    ASSERT_TRUE(host.TapOn("GiveUpBt"));
+    host.Step();
+    AdsTestKit::CloseAdvert(host);  // the gate's interstitial, when one is up
+    host.Step();
+    ASSERT_TRUE(Shown("UIGameOver")) << c.score;
+    std::vector<std::string> counted = Counted();
+    if (counted.front() != "x0") counted.insert(counted.begin(), "x0");
+    EXPECT_EQ(counted, c.counted) << c.score;
+    EXPECT_EQ(services.profile.Silver(), before + MiniGames::Frame::Info(MiniGames::Frame::GameId::BlockPuzzle).Payout(c.score));
+    if (c.score != 3000) {
+      ASSERT_TRUE(host.TapOn("CloseBt"));
+      test_support::SettleScreens(host);
+    }
+  }
+
+  // The last board paid 1600: a doubler pays it again and the count goes on to 3200.
+  services.profile.AddDoubleCoin(2);
+  Game().UIGameOver->RefreshOffers();
+  const int before = services.profile.Silver();
+  ASSERT_TRUE(host.TapOn("DoubleCoinBt"));
+  EXPECT_EQ(Counted(), Steps(1600, 320, 3200));
+  EXPECT_EQ(services.profile.Silver(), before + 1600);
+  EXPECT_EQ(Game().UIGameOver->TotalDoubleCoinGameOver->Value(), "1");
+}
+
+}  // namespace
+}  // namespace MiniGame::BlockPuzzle
