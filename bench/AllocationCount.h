@@ -1,22 +1,54 @@
 #pragma once
-// Counts every allocation of the benchmark program that includes this header: include it in the program's one
+// Counts the allocations of the benchmark program that includes this header: include it in the program's one
 // .cpp file only, since it replaces the global operator new.
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace bench {
 
+// Every allocation so far, but those made inside a NotCounted scope.
 inline std::atomic<long long>& Allocations() {
   static std::atomic<long long> count{0};
   return count;
 }
 
+inline std::atomic<bool>& CountsAllocations() {
+  static std::atomic<bool> counts{true};
+  return counts;
+}
+
+// While it lives, allocations are not counted: for the untimed set-up that a measured loop does now and then.
+class NotCounted {
+ public:
+  NotCounted() : _wasCounting(CountsAllocations().exchange(false)) {}
+  ~NotCounted() { CountsAllocations() = _wasCounting; }
+  NotCounted(const NotCounted&) = delete;
+  NotCounted& operator=(const NotCounted&) = delete;
+
+ private:
+  bool _wasCounting;
+};
+
+// The allocations counted from its making on: open one just before the measured loop.
+class AllocationWindow {
+ public:
+  long long Count() const { return Allocations() - _start; }
+  double PerIteration(const benchmark::State& state) const {
+    return state.iterations() ? static_cast<double>(Count()) / static_cast<double>(state.iterations()) : 0;
+  }
+
+ private:
+  long long _start = Allocations();
+};
+
 }  // namespace bench
 
 // Not inlined, so that the compiler does not take the pair for a mismatched malloc and delete.
 [[gnu::noinline]] void* operator new(std::size_t size) {
-  ++bench::Allocations();
+  if (bench::CountsAllocations().load(std::memory_order_relaxed)) ++bench::Allocations();
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
 }

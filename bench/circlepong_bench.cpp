@@ -45,15 +45,14 @@ void PlayingFrame(benchmark::State& state) {
   SoftwareDisplay display;
   const bool drawn = state.range(0) != 0;
   for (int i = 0; i < 600; ++i) rally.Frame();
-  const long long before = bench::Allocations();
+  const bench::AllocationWindow allocations;
   const int scoreBefore = rally.manager->CurrentScore();
   for (auto _ : state) {
     rally.Frame();
     if (drawn) display.Draw();
   }
   if (!GameManager::GameStarted()) state.SkipWithError("the rally ended");
-  state.counters["allocations/frame"] =
-      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+  state.counters["allocations/frame"] = allocations.PerIteration(state);
   state.counters["bounces"] = rally.manager->CurrentScore() - scoreBefore;
 }
 BENCHMARK(PlayingFrame)->Arg(0)->Arg(1)->ArgName("drawn")->Iterations(600)->Unit(benchmark::kMillisecond);

@@ -1,30 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCount.h"
 #include "framework/scenes/SceneManager.h"
 #include "minigames/flappybird/FlappyBird.h"
 #include "minigames/flappybird/FlappyWorld.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/MiniGameFrame.h"
 #include "tests/support/Screens.h"
-
-// The replaced allocation functions below use malloc and free, which g++ takes for a mismatch once it inlines them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-bool counting = false;
-long long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -66,11 +48,9 @@ struct SixPairs {
 // Target: under 2 ms, and no allocation in 600 steady frames.
 void FlappyFrameWithSixPairs(benchmark::State& state) {
   SixPairs game;
-  counting = true;
-  allocations = 0;
+  const bench::AllocationWindow allocations;
   for (auto _ : state) game.host.Step();
-  counting = false;
-  state.counters["allocations"] = static_cast<double>(allocations);
+  state.counters["allocations"] = static_cast<double>(allocations.Count());
   state.counters["pairs"] = game.bird->PipeParent->childCount();
   state.counters["playing"] = GameStateManager::GameState() == State::Playing;
 }

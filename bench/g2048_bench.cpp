@@ -48,13 +48,12 @@ struct InPlay {
   void Measure(benchmark::State& state, bool draw) {
     SoftwareDisplay display;
     for (int i = 0; i < 60; ++i) host.Step();
-    const long long before = bench::Allocations();
+    const bench::AllocationWindow allocations;
     for (auto _ : state) {
       host.Step();
       if (draw) display.Draw();
     }
-    state.counters["allocations/frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+    state.counters["allocations/frame"] = allocations.PerIteration(state);
   }
 };
 
@@ -74,7 +73,7 @@ void SceneFrameDuringTheRemovals(benchmark::State& state) {
   scene.board->OneMoreChance(32);
   SoftwareDisplay display;
   for (int i = 0; i < 10; ++i) scene.host.Step();
-  const long long before = bench::Allocations();
+  const bench::AllocationWindow allocations;
   int frames = 0;
   for (auto _ : state) {
     scene.host.Step();
@@ -86,8 +85,7 @@ void SceneFrameDuringTheRemovals(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  state.counters["allocations/frame"] =
-      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+  state.counters["allocations/frame"] = allocations.PerIteration(state);
 }
 BENCHMARK(SceneFrameDuringTheRemovals)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond);
 

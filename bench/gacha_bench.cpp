@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCount.h"
 #include "framework/scenes/SceneManager.h"
 #include "hub/gacha/GachaMachine.h"
 #include "platform/render/SoftwareDisplay.h"
@@ -11,22 +9,6 @@
 #include "tests/support/PlayerProfile.h"
 #include "tests/support/Screens.h"
 #include "tests/support/TestAudio.h"
-
-// Heap allocations made while `counting` is set, to show that a steady frame allocates nothing.
-namespace {
-long allocations = 0;
-bool counting = false;
-}  // namespace
-
-// g++ 12 takes the replaced pair for a mismatch once both are inlined into the same caller.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -60,9 +42,10 @@ struct ShakingGacha {
   void Frame(benchmark::State& state) {
     if (Time::time() > spunAt + 4.9f) {
       state.PauseTiming();
-      counting = false;
-      Spin();
-      counting = true;
+      {
+        const bench::NotCounted untimed;
+        Spin();
+      }
       state.ResumeTiming();
     }
     host.Step();
@@ -73,11 +56,9 @@ struct ShakingGacha {
 // payments set off every 30 seconds of game time, not the machine's frame.
 void GachaFrameWhileShaking(benchmark::State& state) {
   ShakingGacha machine;
-  allocations = 0;
-  counting = true;
+  const bench::AllocationWindow allocations;
   for (auto _ : state) machine.Frame(state);
-  counting = false;
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocations_per_frame"] = allocations.PerIteration(state);
 }
 BENCHMARK(GachaFrameWhileShaking)->Unit(benchmark::kMillisecond);
 

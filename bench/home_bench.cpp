@@ -1,30 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCount.h"
 #include "hub/challenges/DailyChallengeCompleted.h"
 #include "hub/collection/MiniGameCollection.h"
 #include "hub/dailyreward/DailyRewardController.h"
 #include "hub/home/Home.h"
 #include "platform/render/SoftwareDisplay.h"
 #include "tests/support/HubScreens.h"
-
-// Heap allocations made while `counting` is set, to show that a steady frame allocates nothing.
-namespace {
-long allocations = 0;
-bool counting = false;
-}  // namespace
-
-// g++ 12 takes the replaced pair for a mismatch once both are inlined into the same caller.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -46,15 +28,12 @@ struct HubScreen {
   }
   void Measure(benchmark::State& state, bool drawn = false) {
     SoftwareDisplay display;
-    allocations = 0;
-    counting = true;
+    const bench::AllocationWindow allocations;
     for (auto _ : state) {
       host.Step();
       if (drawn) display.Draw();
     }
-    counting = false;
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = allocations.PerIteration(state);
   }
 };
 

@@ -1,30 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <climits>
-#include <cstdlib>
-#include <new>
 
+#include "bench/AllocationCount.h"
 #include "minigames/frame/ResultBoard.h"
 #include "minigames/frame/SecondChancePanel.h"
 #include "platform/render/SoftwareDisplay.h"
 #include "platform/ui/Builders.h"
 #include "tests/support/MiniGameFrame.h"
-
-// Every allocation of the program is counted, so that a frame can be checked for none. The replaced operators
-// pair malloc with free, which g++ cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -55,12 +38,12 @@ void FrameWithThePanelCountingDownOverTheBoardCountingUp(benchmark::State& state
   Overlays overlays;
   long long before = 0, frames = 0;
   for (auto _ : state) {
-    if (frames == 1) before = g_allocations;  // the library's own start is not the game's
+    if (frames == 1) before = bench::Allocations();  // the library's own start is not the game's
     overlays.host.Step();
     ++frames;
   }
   state.counters["allocations_per_frame"] =
-      frames > 1 ? static_cast<double>(g_allocations - before) / static_cast<double>(frames - 1) : 0;
+      frames > 1 ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames - 1) : 0;
 }
 BENCHMARK(FrameWithThePanelCountingDownOverTheBoardCountingUp)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCount.h"
 #include "framework/scenes/SceneManager.h"
 #include "hub/effects/GenerateFishEffect2.h"
 #include "hub/playground/Playground.h"
@@ -12,22 +10,6 @@
 #include "tests/support/PlayerProfile.h"
 #include "tests/support/Screens.h"
 #include "tests/support/TestAudio.h"
-
-// Heap allocations made while `counting` is set, to show that a steady frame allocates nothing.
-namespace {
-long allocations = 0;
-bool counting = false;
-}  // namespace
-
-// g++ 12 takes the replaced pair for a mismatch once both are inlined into the same caller.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -75,9 +57,8 @@ struct BusyPlayground {
                         std::abs(Gameplay::Controllers::CameraManager::instance()->panVelocity().x) < 0.06f;
     if (refill) {
       if (state) state->PauseTiming();
-      const bool wasCounting = std::exchange(counting, false);
+      const bench::NotCounted untimed;
       Refill();
-      counting = wasCounting;
       if (state) state->ResumeTiming();
     }
     host.Step();
@@ -88,11 +69,9 @@ struct BusyPlayground {
 // (the mover's completion list is copied on write), a handful a flight, not a frame.
 void PlaygroundFrame(benchmark::State& state) {
   BusyPlayground playground;
-  allocations = 0;
-  counting = true;
+  const bench::AllocationWindow allocations;
   for (auto _ : state) playground.Frame(&state);
-  counting = false;
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocations_per_frame"] = allocations.PerIteration(state);
 }
 BENCHMARK(PlaygroundFrame)->Unit(benchmark::kMillisecond);
 

@@ -28,13 +28,9 @@ void LuckyDrawFrameWhileTheWheelTurns(benchmark::State& state) {
   ads::AdScript::QueueShow(ads::AdFormat::Rewarded, {ads::ShowStep::Reward, ads::ShowStep::Close});
   host.TapOn("WatchAdBtn");
   host.Step(30);  // the video's answer, the spin's start and the tween's delay
-  const auto before = bench::Allocations().load();
-  long frames = 0;
-  for (auto _ : state) {
-    host.Step();
-    ++frames;
-  }
-  state.counters["allocations/frame"] = static_cast<double>(bench::Allocations().load() - before) / static_cast<double>(frames);
+  const bench::AllocationWindow allocations;
+  for (auto _ : state) host.Step();
+  state.counters["allocations/frame"] = allocations.PerIteration(state);
 }
 // 5.5 s of frames: the wheel turns for at least 6.
 BENCHMARK(LuckyDrawFrameWhileTheWheelTurns)->Iterations(330)->Unit(benchmark::kMillisecond);

@@ -1,25 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCount.h"
 #include "tests/support/SudokuBoard.h"
-
-// The replaced allocation functions below use malloc and free, which g++ takes for a mismatch once it inlines them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-bool counting = false;
-long long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -44,11 +26,9 @@ struct Playing {
 };
 
 void Measure(benchmark::State& state, HeadlessHost& host) {
-  counting = true;
-  allocations = 0;
+  const bench::AllocationWindow allocations;
   for (auto _ : state) host.Step();
-  counting = false;
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocations_per_frame"] = allocations.PerIteration(state);
 }
 
 // Target: under 2 ms, and no allocation once steady.
@@ -64,16 +44,14 @@ void SudokuFrameInTheWave(benchmark::State& state) {
   Playing game;
   SudokuManager& board = game.play.board();
   int frame = 0;
-  counting = true;
-  allocations = 0;
+  const bench::AllocationWindow allocations;
   for (auto _ : state) {
     if (frame++ % 20 == 0) {
       for (int cell = 0; cell < 81; ++cell) board.BlockAnimUpperBg(cell);
     }
     game.host.Step();
   }
-  counting = false;
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocations_per_frame"] = allocations.PerIteration(state);
 }
 BENCHMARK(SudokuFrameInTheWave)->Unit(benchmark::kMillisecond);
 
@@ -91,11 +69,9 @@ BENCHMARK(SudokuIsGameCompleted)->Unit(benchmark::kMicrosecond);
 void SudokuRefreshOf81Cells(benchmark::State& state) {
   Playing game;
   SudokuManager& board = game.play.board();
-  counting = true;
-  allocations = 0;
+  const bench::AllocationWindow allocations;
   for (auto _ : state) board.UpdateAllBlockUI();
-  counting = false;
-  state.counters["allocations_per_refresh"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocations_per_refresh"] = allocations.PerIteration(state);
 }
 BENCHMARK(SudokuRefreshOf81Cells)->Unit(benchmark::kMicrosecond);
 

@@ -17,8 +17,8 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// The real program in a process of its own, headless, its standard error kept in a file. It runs long enough (a
-// third of a minute of game time, about half a second here) that the other one started with it finds the lock held.
+// The real program in a process of its own, headless, its standard error kept in a file. Its 2000 frames (over
+// half a minute of game time, about half a second here) hold the lock long enough for the other one started with it.
 class Program {
  public:
   Program(const std::filesystem::path& dataFolder, std::filesystem::path errors) : errors_(std::move(errors)) {

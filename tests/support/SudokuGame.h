@@ -12,6 +12,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/MiniGameFrame.h"
+#include "tests/support/MiniGameScene.h"
 #include "tests/support/Screens.h"
 #include "tests/support/TestAudio.h"
 
@@ -33,19 +34,13 @@ inline void OverrideLevel(const std::string& mode, int level, const MiniGames::S
   engine::AssetStore::Override(mode + "/Level_" + std::to_string(level) + ".json", game.ToJson());
 }
 
-struct CollectionStandIn : Qx::Controller {
-  std::string SceneName() const override { return "MiniGameCollection"; }
-};
-
 // The real Sudoku scene with the player's profile, the audio player and the adverts of the stand-in SDK.
 class SudokuGame {
  public:
   explicit SudokuGame(engine::HeadlessHost& host, const std::string& profileJson = R"({"TutorialStep":3})")
       : host_(host), services(host, profileJson), profile(services.profile) {
     engine::SceneLoader::Register(C::Scenes::MiniGames::Sudoku, MiniGames::Sudoku::Sudoku::Build);
-    if (!engine::SceneLoader::IsRegistered(C::Scenes::MiniGameCollection)) {
-      engine::SceneLoader::Register(C::Scenes::MiniGameCollection, [] { Qx::BuildScreen<CollectionStandIn>(); });
-    }
+    RegisterCollectionStandIn();
   }
 
   // Opens the scene and waits out the board's opening (0.12 s) and the new-game wave.
