@@ -10,6 +10,8 @@ packages=(
   libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comfortaa fonts-quicksand
   sox libsox-fmt-base xvfb xauth xdotool imagemagick librsvg2-bin python3
+  # Opened at run time rather than linked, so no -dev package has to bring them in.
+  libsdl2-mixer-2.0-0 libcurl4
 )
 
 missing=()
