@@ -102,16 +102,23 @@ SettingsStore::SettingsStore(const std::filesystem::path& file) : db_(nullptr, &
 SettingsStore::~SettingsStore() { Save(); }
 
 int SettingsStore::Open(const std::filesystem::path& file) {
+  std::error_code error;
+  const bool isNew = !std::filesystem::exists(file, error) && !error;
   sqlite3* db = nullptr;
   int result = sqlite3_open(file.c_str(), &db);
   db_.reset(db);
   if (result != SQLITE_OK) return result;
   sqlite3_busy_timeout(db, 1000);
   if ((result = CheckSchema(db)) != SQLITE_OK) return result;
+  // A database made just now holds nothing that a power cut could lose (a damaged one is set aside and begun
+  // again), so it is made without waiting for the disk four times: on a first launch that wait was most of what
+  // the settings cost before the first frame. Saves wait as usual.
+  if (isNew && (result = Execute(db, "PRAGMA synchronous = OFF")) != SQLITE_OK) return result;
   // The value column has no declared type, so each row keeps the type it was written with.
   result = Execute(db,
-                   "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
-                   "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+                   "PRAGMA journal_mode = WAL;"
+                   "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                   "PRAGMA synchronous = NORMAL");
   if (result != SQLITE_OK) return result;
 
   const Statement rows = Prepare(db, "SELECT key, value FROM settings");
