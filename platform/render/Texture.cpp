@@ -44,14 +44,30 @@ int SizeAt(int size, int level) { return std::max(1, static_cast<int>(std::ceil(
 
 }  // namespace
 
-Texture::Texture(Surface surface, std::string svg)
-    : surface_(AsArgb(std::move(surface))), svg_(std::move(svg)), id_(++g_lastId) {}
+Texture::Texture(Surface surface) : surface_(AsArgb(std::move(surface))), id_(++g_lastId) {
+  std::call_once(drawn_, [] {});  // nothing left to draw
+}
+
+Texture::Texture(Drawing drawing) : svg_(std::move(drawing.svg)), name_(std::move(drawing.name)), id_(++g_lastId) {}
+
+SDL_Surface* Texture::surface() const {
+  std::call_once(drawn_, [this] {
+    try {
+      surface_ = Rasterize(svg_, 0, 0);
+    } catch (const FormatError& error) {
+      Log::Error("Cannot draw " + name_ + ": " + error.what());
+      unreadable_ = true;
+      surface_ = NewSurface(1, 1);
+    }
+  });
+  return surface_.get();
+}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   std::shared_ptr<Texture> texture;
   Guarded(path, [&] {
     const auto bytes = AssetStore::ReadAny(path, {".svg", ".png", ".jpg"});
-    if (bytes) texture = bytes->starts_with('<') ? FromSvg(*bytes) : Decode(*bytes);
+    if (bytes) texture = bytes->starts_with('<') ? FromSvg(*bytes, "the picture " + path) : Decode(*bytes);
   });
   return texture;
 }
@@ -72,35 +88,35 @@ std::shared_ptr<Texture> Texture::FromRgb24(int width, int height, std::string_v
   return std::make_shared<Texture>(std::move(surface));
 }
 
-std::shared_ptr<Texture> Texture::FromSvg(std::string svg) {
+std::shared_ptr<Texture> Texture::FromSvg(std::string svg, std::string name) {
   constexpr std::string_view Inherited = "currentColor";
   for (auto at = svg.find(Inherited); at != svg.npos; at = svg.find(Inherited, at)) {
     svg.replace(at, Inherited.size(), "#ffffff");
   }
-  Surface surface = Rasterize(svg, 0, 0);
-  return std::make_shared<Texture>(std::move(surface), std::move(svg));
+  return std::make_shared<Texture>(Drawing{std::move(svg), std::move(name)});
 }
 
-int Texture::width() const { return surface_->w; }
-int Texture::height() const { return surface_->h; }
+int Texture::width() const { return surface()->w; }
+int Texture::height() const { return surface()->h; }
 
 int Texture::LevelFor(float scale) const {
   constexpr float StretchAllowed = 1.1f;
   const float wanted = scale / StretchAllowed;
-  const int longer = std::max(width(), height()), shorter = std::min(width(), height());
   int level = 0;
-  while (!svg_.empty() && std::ldexp(1.0f, level) < wanted && SizeAt(longer, level + 1) <= LargestLevelSize) ++level;
+  const int longer = std::max(width(), height()), shorter = std::min(width(), height());
+  const bool redrawn = !svg_.empty() && !unreadable_;  // known once the size is
+  while (redrawn && std::ldexp(1.0f, level) < wanted && SizeAt(longer, level + 1) <= LargestLevelSize) ++level;
   while (std::ldexp(1.0f, level - 1) >= wanted && SizeAt(shorter, level - 1) >= SmallestLevelSize) --level;
   return level;
 }
 
 Surface Texture::MakeLevel(int level) const {
   const int w = SizeAt(width(), level), h = SizeAt(height(), level);
-  if (!svg_.empty()) return Rasterize(svg_, w, h);
+  if (!svg_.empty() && !unreadable_) return Rasterize(svg_, w, h);
   // One halving at a time: a linear filter looks at neighbours only, and would skip pixels in a larger step.
   const Surface larger = level < -1 ? MakeLevel(level + 1) : nullptr;
   Surface result = NewSurface(w, h);
-  SDL_SoftStretchLinear(larger ? larger.get() : surface_.get(), nullptr, result.get(), nullptr);
+  SDL_SoftStretchLinear(larger ? larger.get() : surface(), nullptr, result.get(), nullptr);
   return result;
 }
 

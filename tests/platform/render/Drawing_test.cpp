@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/assets/AssetStore.h"
 #include "platform/files/Files.h"
@@ -129,6 +132,24 @@ TEST_F(Drawing, DamagedPicturesAreRefused) {
   AssetStore::Override("Broken.png", "junk");
   EXPECT_FALSE(Sprite::Load("Broken"));
   EXPECT_TRUE(host.log().Contains(LogLevel::Error, "Broken"));
+}
+
+// A drawing is read when first drawn: one that cannot be is then logged once and shows nothing, at any scale.
+TEST_F(Drawing, AnUnreadableDrawingIsLoggedOnceAndLeavesAGap) {
+  AssetStore::Override("Sizeless.svg", "<svg></svg>");
+  const SpritePtr sprite = Sprite::Load("Sizeless");
+  ASSERT_TRUE(sprite);
+  EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
+  MakeImage(canvas, "Gap", Placement::At({}, {400, 400}), sprite, Color::Hex(0xFFFFFF));
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    const __lsan::ScopedDisabler ownedBySdlImage;  // which keeps the drawing it refuses
+#endif
+    EXPECT_THAT(At({}), IsColor(Black));
+  }
+  EXPECT_THAT(At({}), IsColor(Black));
+  EXPECT_EQ(sprite->pixelSize(), Vec2(1, 1));
+  EXPECT_THAT(host.log().Errors(), testing::ElementsAre(testing::HasSubstr("Sizeless")));
 }
 
 }  // namespace
