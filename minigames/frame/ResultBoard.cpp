@@ -52,8 +52,9 @@ ResultBoard& ResultBoard::Make(GameObject& canvas, const MiniGameInfo& game, con
 
   board.DoubleCoinBt = &Widgets::MakeControl(panel, "DoubleCoinBt", Placement::At({-90, -110}, {560, 120}), "Double it",
                                              "Images/Icons/DoubleCoin", UI::Palette::Accent, options.ClickSound);
-  board.TotalDoubleCoinGameOver =
-      &UI::MakeXText(panel, "TotalDoubleCoinGameOver", Placement::At({290, -110}, {160, 90}), {}, 52);
+  // The count of doublers rides on the double control, so that it goes with the offer when there is none to use.
+  board.TotalDoubleCoinGameOver = &UI::MakeXText(board.DoubleCoinBt->gameObject(), "TotalDoubleCoinGameOver",
+                                                 Placement::At({380, 0}, {160, 90}), {}, 52);
   board.FreeCoinBt = &Widgets::MakeControl(panel, "FreeCoinBt", Placement::At({0, -260}, {740, 120}), "Free fish",
                                            "Images/MiniGames/Video", Widgets::Video, options.ClickSound);
   board.ReplayBt = &Widgets::MakeControl(panel, "ReplayBt", Placement::At({-190, -460}, {340, 130}), "Replay",

@@ -99,6 +99,16 @@ TEST_F(Boards, TheBoardPopsInCountsTheSilverAndDoublesIt) {
   EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
 }
 
+TEST_F(Boards, WithoutADoublerNeitherTheOfferNorItsCountShows) {
+  auto& board = ResultBoard::Make(canvas, Info(GameId::FlappyBird));
+  services.profile.ConsumeDoubleCoin(services.profile.DoubleCoin());
+  board.Open("SCORE 3", "BEST SCORE 9", false);
+  host.Advance(1);
+  EXPECT_FALSE(board.DoubleCoinBt->gameObject().activeInHierarchy());
+  EXPECT_FALSE(board.TotalDoubleCoinGameOver->gameObject().activeInHierarchy());
+  EXPECT_EQ(board.TotalDoubleCoinGameOver->Value(), "x0");
+}
+
 TEST_F(Boards, ThePopInTakesHalfASecondAfterItsLeadAlsoWhenTheGameHasStoppedItsClock) {
   auto& board = ResultBoard::Make(canvas, Info(GameId::BlockPuzzle));
   Time::SetTimeScale(0);
