@@ -106,15 +106,14 @@ TEST_P(SideHit, TheChancesLeftDecideThePanelOrTheEnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chances, SideHit,
-    testing::Values(SideHitCase{2, true, false, false, State::OMC, true, true, true},
-                    SideHitCase{1, false, false, false, State::OMC, true, true, true},
-                    SideHitCase{0, true, false, false, State::OMC, true, true, false},
-                    SideHitCase{2, true, true, false, State::OMC, true, true, false},
-                    // A chance was open but cannot be given: the box freezes before the end.
-                    SideHitCase{0, false, false, false, State::GameOver, true, false, false},
-                    SideHitCase{2, true, true, true, State::GameOver, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(Chances, SideHit,
+                         testing::Values(SideHitCase{2, true, false, false, State::OMC, true, true, true},
+                                         SideHitCase{1, false, false, false, State::OMC, true, true, true},
+                                         SideHitCase{0, true, false, false, State::OMC, true, true, false},
+                                         SideHitCase{2, true, true, false, State::OMC, true, true, false},
+                                         // A chance was open but cannot be given: the box freezes before the end.
+                                         SideHitCase{0, false, false, false, State::GameOver, true, false, false},
+                                         SideHitCase{2, true, true, true, State::GameOver, false, false, false}));
 
 }  // namespace
 }  // namespace MiniGames::StackJump

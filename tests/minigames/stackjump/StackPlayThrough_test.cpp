@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "framework/scenes/SceneManager.h"
 #include "framework/utils/XRandom.h"
@@ -18,6 +17,7 @@
 #include "tests/support/AnalyticsEvents.h"
 #include "tests/support/DailyChallenges.h"
 #include "tests/support/MiniGameFrame.h"
+#include "tests/support/MiniGameScene.h"
 #include "tests/support/Screens.h"
 #include "tests/support/Shot.h"
 
@@ -27,27 +27,18 @@ namespace {
 using namespace testing;
 
 // The day's first challenge is on the stack jump; the real collection leads to the real scene.
-bool Prepare() {
-  test_support::UseChallengeTableFirstOn(1, "Score 50 in Stack Jump", 50, "Images/Games/StackJump");
-  engine::SceneLoader::Register(C::Scenes::MiniGameCollection, Scenes::MiniGameCollection::Build);
-  engine::SceneLoader::Register(C::Scenes::MiniGames::StackJump, StackJump::Build);
-  Utils::XRandom::Seed(5);
-  return true;
-}
-
-struct StackPlayThrough : Test {
-  static constexpr engine::Ticks Step{std::chrono::milliseconds(20)};
-  engine::HeadlessHost host;
-  bool prepared = Prepare();
-  test_support::MiniGameServices services{host, R"({"TutorialStep":3,"ExtraLife":1,"Silver":100})"};
+struct StackPlayThrough : test_support::MiniGameSceneTest<StackJump> {
+  StackPlayThrough()
+      : MiniGameSceneTest(
+            C::Scenes::MiniGames::StackJump, StackJump::Build, 5, R"({"TutorialStep":3,"ExtraLife":1,"Silver":100})",
+            [] {
+              test_support::UseChallengeTableFirstOn(1, "Score 50 in Stack Jump", 50, "Images/Games/StackJump");
+              engine::SceneLoader::Register(C::Scenes::MiniGameCollection, Scenes::MiniGameCollection::Build);
+            }) {}
 
   static PlayerMovement& hero() { return *dynamic_cast<StackJump&>(*Qx::SceneManager::Top()).StackJumpController; }
   static State state() { return GameStateManager::GameState(); }
   static engine::GameObject& boxes() { return *engine::GameObject::FindInWorld("AllBoxes"); }
-  bool FramesUntil(const std::function<bool()>& condition, int frames) {
-    for (int i = 0; i < frames && !condition(); ++i) host.Step(1, Step);
-    return condition();
-  }
   void TapTheSky() {
     engine::Input::Push(engine::PointerInput{engine::PointerInput::Action::Down, {270, 400}});
     engine::Input::Push(engine::PointerInput{engine::PointerInput::Action::Up, {270, 400}});

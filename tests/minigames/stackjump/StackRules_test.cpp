@@ -122,7 +122,8 @@ TEST_F(StackRules, TheEstimateFollowsThePayoutAndOddScoresKeepTheirText) {
   }
   EXPECT_THAT(shown, ElementsAre("x6", "x6", "x96", "x98"));
   std::vector<int> paid;
-  for (const int score : {0, 1, 2, 7, 9, 10, 64, 65, 100}) paid.push_back(Frame::Info(Frame::GameId::StackJump).Payout(score));
+  for (const int score : {0, 1, 2, 7, 9, 10, 64, 65, 100})
+    paid.push_back(Frame::Info(Frame::GameId::StackJump).Payout(score));
   EXPECT_THAT(paid, ElementsAre(0, 0, 3, 9, 12, 15, 96, 98, 168));
 }
 
@@ -136,7 +137,8 @@ TEST_F(StackRules, BoxesComeInPatternsOfFiveTheFirstFromTheLeft) {
     for (int pattern = 0; pattern < 2; ++pattern) {
       const auto begin = sides.begin() + pattern * 5;
       // Its left boxes first, then its right ones, one of each at least.
-      EXPECT_TRUE(std::is_partitioned(begin, begin + 5, [](auto side) { return side == BoxMovement::SpawnSide::left; }));
+      EXPECT_TRUE(
+          std::is_partitioned(begin, begin + 5, [](auto side) { return side == BoxMovement::SpawnSide::left; }));
       EXPECT_EQ(*begin, BoxMovement::SpawnSide::left);
       EXPECT_EQ(*(begin + 4), BoxMovement::SpawnSide::right);
     }
@@ -149,9 +151,11 @@ TEST_F(StackRules, BoxesComeInPatternsOfFiveTheFirstFromTheLeft) {
 TEST_F(StackRules, SpeedsFallInTheirBandsByLevel) {
   Build();
   BoxMovement& box = *BoxTemplate().GetComponent<BoxMovement>();
-  const std::vector<std::pair<int, std::vector<std::pair<float, float>>>> bands{
-      {0, {{10.0f, 11.0f}}},        {5, {{10.0f, 11.0f}}},          {6, {{8.0f, 8.5f}, {12.5f, 13.0f}}},
-      {30, {{7.0f, 8.0f}, {13.0f, 14.0f}}}, {80, {{6.0f, 7.5f}, {13.5f, 15.0f}}}};
+  const std::vector<std::pair<int, std::vector<std::pair<float, float>>>> bands{{0, {{10.0f, 11.0f}}},
+                                                                                {5, {{10.0f, 11.0f}}},
+                                                                                {6, {{8.0f, 8.5f}, {12.5f, 13.0f}}},
+                                                                                {30, {{7.0f, 8.0f}, {13.0f, 14.0f}}},
+                                                                                {80, {{6.0f, 7.5f}, {13.5f, 15.0f}}}};
   for (const auto& [level, ranges] : bands) {
     for (int i = 0; i < 200; ++i) {
       const float speed = box.calSpeed(level);
@@ -235,6 +239,74 @@ TEST_F(StackRules, AStoredHatOutsideTheListWearsNone) {
     engine::Destroy(GameObject::FindInWorld("Player"));
     world.reset();
     Frames();
+  }
+}
+
+}  // namespace
+}  // namespace MiniGames::StackJump
+
+namespace MiniGames::StackJump {
+namespace {
+
+TEST_F(StackRules, TheCameraClimbsALevelAtThreeUnitsASecondAndHoldsWhileThePanelOrTheBoardIsUp) {
+  Build();
+  const engine::Transform& camera = world->camera.transform();
+  const float start = camera.position().y;
+  GameStateManager::SetGameState(State::Playing);
+  Frames(10);
+  EXPECT_FLOAT_EQ(camera.position().y, start) << "level 0";
+  spawner().currentLevel = 1;
+  float before = start;
+  int frames = 0;
+  while (camera.position().y < start + 0.515f - 1e-4f && frames < 100) {
+    Frames();
+    ++frames;
+    EXPECT_LE(camera.position().y - before, 3 * 0.02f + 1e-4f);
+    before = camera.position().y;
+  }
+  EXPECT_EQ(frames, 9) << "0.515 at 0.06 a frame";
+  Frames(5);
+  EXPECT_NEAR(camera.position().y, start + 0.515f, 1e-4f) << "never past the target";
+
+  // Halfway through the next glide: still while the run is paused or over, on again in the countdown.
+  spawner().currentLevel = 2;
+  Frames(3);
+  const float halfway = camera.position().y;
+  EXPECT_NEAR(halfway, start + 0.515f + 0.18f, 1e-4f);
+  for (const State held : {State::OMC, State::GameOver}) {
+    GameStateManager::SetGameState(held);
+    Frames(20);
+    EXPECT_FLOAT_EQ(camera.position().y, halfway);
+  }
+  GameStateManager::SetGameState(State::Continue);
+  Frames(20);
+  EXPECT_NEAR(camera.position().y, start + 2 * 0.515f, 1e-4f);
+}
+
+TEST_F(StackRules, CloudsBobWithinTheirBandInEveryState) {
+  Build();
+  const engine::GameObject& layer = *GameObject::FindInWorld("Clouds");
+  std::vector<float> starts, lowest, highest;
+  for (const auto& cloud : layer.children()) {
+    starts.push_back(cloud->transform().localPosition().y);
+  }
+  lowest = highest = starts;
+  for (const State state : {State::PreIntro, State::Playing, State::OMC, State::GameOver}) {
+    GameStateManager::SetGameState(state);
+    for (int frame = 0; frame < 60; ++frame) {
+      Frames();
+      for (std::size_t i = 0; i < starts.size(); ++i) {
+        const float y = layer.children()[i]->transform().localPosition().y;
+        lowest[i] = std::min(lowest[i], y);
+        highest[i] = std::max(highest[i], y);
+      }
+    }
+  }
+  ASSERT_FALSE(starts.empty());
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    EXPECT_GE(lowest[i], starts[i] - 1e-5f) << i;
+    EXPECT_LE(highest[i], starts[i] + 0.05f + 1e-5f) << i;
+    EXPECT_GT(highest[i], starts[i] + 0.045f) << "it rises to near the top of its band";
   }
 }
 
