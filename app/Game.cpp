@@ -36,6 +36,7 @@
 #include "minigames/flappybird/FlappyBird.h"
 #include "minigames/g2048/GameController.h"
 #include "minigames/stackjump/StackJump.h"
+#include "minigames/stackjump/template/TemplateScenes.h"
 #include "minigames/sudoku/Sudoku.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/BackgroundWork.h"
@@ -128,6 +129,8 @@ void Launch() {
   engine::SceneLoader::Register(C::Scenes::Shop, Scenes::ShopController::Build);
   engine::SceneLoader::Register(C::Scenes::WallpaperPack, Scenes::WallpaperPack::Build);
   engine::SceneLoader::Register(C::Scenes::SpecialSticker, Scenes::SpecialSticker::Build);
+  // The stack jump's own front end, which only its scenes and tests open.
+  MiniGames::StackJump::Template::RegisterScenes();
   if (!engine::SceneLoader::LoadNow(FirstScene, engine::LoadMode::Single)) throw engine::Error("the game cannot start");
 }
 
