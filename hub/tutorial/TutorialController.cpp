@@ -35,9 +35,11 @@ void buildOverlay(TutorialController& tutorial, GameObject& root) {
   Canvas& canvas = MakeCanvas(&root, "TutorialCanvas", OverlaySortingOrder);
   GameObject& overlay = canvas.gameObject();
 
-  Image& backer = MakeImage(overlay, "Backer", Placement::Fill(), nullptr, Color{0, 0, 0, 1});
+  Image& backer = MakeImage(overlay, "Backer", Placement::Fill(), nullptr, Color{0, 0, 0, 0.75f});
   tutorial._backer = &backer.gameObject();
   tutorial._backerCanvasGroup = &backer.gameObject().AddComponent<CanvasGroup>();
+  // Dimmed, not black: the screen the tutorial talks about stays in sight behind it.
+  tutorial._backerCanvasGroup->alpha = TutorialController::BackdropAlpha;
   // Nothing of the tutorial shows or takes a tap until a phase asks for it.
   backer.gameObject().SetActive(false);
 

@@ -58,7 +58,13 @@ constexpr Vec3 BesidePlay{120, 0, 0}, BesideGift{140, 0, 0}, BesideGachaBt{62, 0
 constexpr Vec3 BelowBack{0, -60, 0}, AtKivo{105, -627, 0};
 constexpr Vec3 KivoColliderSize{5, 3, 0.02f};
 
-Vec3 beside(const Component& control, Vec3 offset) { return control.transform().localPosition() + offset; }
+// The control's position in the hand's own space, plus the offset: the overlay's panels and the screens' groups
+// are laid out apart, so a control's local position alone would put the hand off it.
+Vec3 beside(const Transform& hand, const Component& control, Vec3 offset) {
+  const Transform* space = hand.parent();
+  const Vec3 at = control.transform().position();
+  return (space ? space->InverseTransformPoint(at) : at) + offset;
+}
 
 // The height of the band left undimmed at the bottom for the daily challenges.
 float challengeBand() { return Utils::EngineHelper::IsSpecialResolution() ? 610.0f : 530.0f; }
@@ -99,7 +105,7 @@ Task TutorialController::corTutorialPhaser1() {
     highlightObject(&play.gameObject());
   }
   co_await WaitForSeconds(0.8f);
-  if (auto* screen = playground()) showHand(beside(*screen->PlayBtn, BesidePlay), false);
+  if (auto* screen = playground()) showHand(beside(*_hand, *screen->PlayBtn, BesidePlay), false);
   co_await waitForButtonClick(ButtonName::PlaygroundPlayBt);
 
   hideHand();
@@ -111,7 +117,7 @@ Task TutorialController::corTutorialPhaser1() {
     highlightObject(&flappy.gameObject());
   }
   co_await WaitForSeconds(0.7f);
-  if (auto* screen = collection()) showHand(beside(screen->ShowPlayButton(), BesidePlay), false);
+  if (auto* screen = collection()) showHand(beside(*_hand, screen->ShowPlayButton(), BesidePlay), false);
   co_await waitForButtonClick(ButtonName::MiniGameCollectFlappyBt);
 
   hideHand();
@@ -123,7 +129,8 @@ Task TutorialController::corTutorialPhaser1() {
     highlightObject(&play.gameObject());
   }
   co_await WaitForSeconds(0.7f);
-  if (auto* game = flappyBird(); game && game->TutorialPlayBt()) showHand(beside(*game->TutorialPlayBt(), BesidePlay), false);
+  if (auto* game = flappyBird(); game && game->TutorialPlayBt())
+    showHand(beside(*_hand, *game->TutorialPlayBt(), BesidePlay), false);
   co_await waitForButtonClick(ButtonName::FlappyBirdPlayBt);
 
   hideHand();
@@ -157,7 +164,7 @@ Task TutorialController::corTutorialPhaser1() {
   co_await WaitForSeconds(0.7f);
   if (auto* game = flappyBird(); game && game->TutorialSilverText())
     game->TutorialSilverText()->Init(G::ProfileService()->Silver());
-  showHand(beside(*_freeGift, BesideGift), false);
+  showHand(beside(*_hand, *_freeGift, BesideGift), false);
   co_await waitForButtonClick(ButtonName::FlappyBirdFreeGiftBt);
 
   hideHand();
@@ -183,7 +190,7 @@ Task TutorialController::corTutorialPhaser1() {
   co_await WaitForSeconds(0.2f);
   highlightObject(&_gachaBt->gameObject());
   co_await WaitForSeconds(0.7f);
-  showHand(beside(*_gachaBt, BesideGachaBt), false);
+  showHand(beside(*_hand, *_gachaBt, BesideGachaBt), false);
   co_await waitForButtonClick(ButtonName::FlappyBirdGachaBt);
 
   _flappybirdGO->SetActive(false);
@@ -201,7 +208,7 @@ Task TutorialController::corTutorialPhaser1() {
   co_await WaitForSeconds(0.7f);
   if (auto* machine = gacha()) highlightObject(&machine->ButtonSpin->gameObject());
   co_await WaitForSeconds(0.4f);
-  if (auto* machine = gacha()) showHand(beside(*machine->ButtonSpin, BesideSpin), false);
+  if (auto* machine = gacha()) showHand(beside(*_hand, *machine->ButtonSpin, BesideSpin), false);
   co_await waitForButtonClick(ButtonName::GachaSpinBt);
 
   hideHand();

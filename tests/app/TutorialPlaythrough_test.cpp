@@ -21,6 +21,7 @@ using namespace engine;
 using namespace test_support;
 using Action = PointerInput::Action;
 using Gameplay::Controllers::TutorialController;
+using ButtonName = TutorialController::TutorialConfig::ButtonName;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
@@ -40,17 +41,24 @@ struct TutorialPlaythrough : testing::Test {
   std::string PopupText() { return Tutorial()._popupContent->text; }
   bool HandShown() { return Tutorial()._hand->gameObject().activeInHierarchy(); }
 
-  // Reads the popup once it says `text`, and taps on.
-  void Acknowledge(const std::string& text) {
+  // Reads the popup once it says `text`, and taps on; the picture of it is saved as `shot`, when given.
+  void Acknowledge(const std::string& text, const char* shot = nullptr) {
     ASSERT_TRUE(host().StepUntil([&] { return PopupText() == text && Tutorial()._popupPanel->localScale().x > 0.9f; }))
         << "waiting for: " << text << "\nshowing: " << PopupText();
+    if (shot) {
+      host().Advance(0.5);
+      Shot(shot);
+    }
     ASSERT_TRUE(host().TapOn("_continue"));
   }
-  // Taps what the hand points at, once it points.
-  void TapPointed(const char* target) {
-    ASSERT_TRUE(host().StepUntil([&] { return HandShown(); })) << target;
+  // Taps what the hand points at, once it points there: once the tutorial awaits `btName`, when given.
+  void TapPointed(const char* target, const char* btName, const char* shot = nullptr) {
+    ASSERT_TRUE(
+        host().StepUntil([&] { return HandShown() && (!btName || Tutorial().LastButtonName() == btName); }, 1200))
+        << target;
     ASSERT_TRUE(host().WaitFor(target, 1200)) << target;
     host().Advance(0.5);
+    if (shot) Shot(shot);
     ASSERT_TRUE(host().TapOn(target)) << target;
   }
   void WaitForScreen(const std::string& name) {
@@ -65,14 +73,14 @@ struct TutorialPlaythrough : testing::Test {
   // From the welcome to the flying game's Play, tapped.
   void PlayPhase1ToTheFlyingGame() {
     ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Playground));
-    ASSERT_NO_FATAL_FAILURE(Acknowledge("Meow! Welcome\nto Kivoland."));
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("Meow! Welcome\nto Kivoland.", "tutorial-welcome"));
     ASSERT_NO_FATAL_FAILURE(Acknowledge("This goal is to play mini-games to\ncollect a bunch of cutest stickers."));
     ASSERT_NO_FATAL_FAILURE(Acknowledge("Let's get started right away."));
-    ASSERT_NO_FATAL_FAILURE(TapPointed("PlayBtn"));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("PlayBtn", ButtonName::PlaygroundPlayBt));
     ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::MiniGameCollection));
-    ASSERT_NO_FATAL_FAILURE(TapPointed("FlappyBtUI"));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("FlappyBtUI", ButtonName::MiniGameCollectFlappyBt, "tutorial-hand-collection"));
     ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::MiniGames::FlappyBird));
-    ASSERT_NO_FATAL_FAILURE(TapPointed("PlayBt"));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("PlayBt", ButtonName::FlappyBirdPlayBt, "tutorial-hand-flying-play"));
     ASSERT_TRUE(host().StepUntil([&] { return !Tutorial()._backer->activeSelf(); }));
   }
   // One flap starts the run; then the bird falls to the ground untouched.
@@ -87,45 +95,49 @@ struct TutorialPlaythrough : testing::Test {
   }
   // From the board to the gift's payment.
   void TakeTheGift() {
-    Acknowledge("What a good game!\nLet's collect your first free gift.");
-    TapPointed("_freeGift");
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("What a good game!\nLet's collect your first free gift."));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("_freeGift", ButtonName::FlappyBirdFreeGiftBt, "tutorial-gift-panel"));
     host().Step(3);
     ASSERT_TRUE(host().TapOn("_freeGift")) << "still wired during the opening";
     host().Advance(4);
   }
   void SpinAndCollectTheReward() {
-    Acknowledge("Now let's get your first sticker.");
-    TapPointed("_gachaBt");
-    WaitForScreen(C::Scenes::GachaMachine);
-    TapPointed("ButtonSpin");
-    TapPointed("ButtonBack");
-    WaitForScreen(C::Scenes::Playground);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("Now let's get your first sticker."));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("_gachaBt", ButtonName::FlappyBirdGachaBt));
+    ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::GachaMachine));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("ButtonSpin", ButtonName::GachaSpinBt, "tutorial-hand-gacha-spin"));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("ButtonBack", nullptr));
+    ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Playground));
     ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Popups::ReceiveReward && ScreensSettled(); }));
-    DoubleTap("CloseBtn");
-    Acknowledge("Now, let's play and earn more stickers with\nKivoland!!!");
+    ASSERT_NO_FATAL_FAILURE(DoubleTap("CloseBtn"));
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("Now, let's play and earn more stickers with\nKivoland!!!"));
     ASSERT_TRUE(host().StepUntil([] { return G::ProfileService()->CurrentTutorialStep() == 1; }));
   }
   void PlayPhase2() {
     ASSERT_TRUE(host().TapOn("BackBtn"));
-    WaitForScreen(C::Scenes::Home);
-    Acknowledge("Finish daily challenge streak\nand earn more fishes!");
+    ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Home));
+    ASSERT_NO_FATAL_FAILURE(
+        Acknowledge("Finish daily challenge streak\nand earn more fishes!", "tutorial-daily-challenge-hint"));
     ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Popups::DailyReward && ScreensSettled(); }));
     EXPECT_EQ(G::ProfileService()->CurrentTutorialStep(), 2) << "stored as the calendar opens";
-    Acknowledge("Meow, The first daily reward is ready.\nClaim it now!");
-    TapPointed("DailyRewardItem");
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("Meow, The first daily reward is ready.\nClaim it now!"));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("DailyRewardItem", ButtonName::DailyRwFirstObjBt));
     ASSERT_TRUE(host().WaitFor("DialogClaimBtn"));
     ASSERT_TRUE(host().TapOn("DialogClaimBtn"));
-    Acknowledge("Come back everyday\nto earn more gifts.");
-    TapPointed("CloseBtn");
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("Come back everyday\nto earn more gifts."));
+    ASSERT_NO_FATAL_FAILURE(TapPointed("CloseBtn", ButtonName::DailyRwCloseBt));
     ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Home && ScreensSettled(); }));
   }
   // Drags the tutorial sticker back and forth until a fish has landed.
   void ShakeKivo() {
     ASSERT_TRUE(host().StepUntil([&] { return HandShown(); }));
+    host().Advance(0.4);
+    Shot("tutorial-hand-on-kivo");
     auto& screen = PlaygroundScreen();
     const Vec2 press = Camera::main()->WorldToScreenPoint(screen.GetTutorialSticker()->transform().position());
     host().Pointer(Action::Down, press);
-    for (const float x : {10.0f, 100.0f, 10.0f, 100.0f, 10.0f, 100.0f}) host().Pointer(Action::Move, press + Vec2{x, 0});
+    for (const float x : {10.0f, 100.0f, 10.0f, 100.0f, 10.0f, 100.0f})
+      host().Pointer(Action::Move, press + Vec2{x, 0});
     host().Pointer(Action::Up, press + Vec2{100, 0});
     ASSERT_TRUE(host().StepUntil([] { return G::ProfileService()->CurrentTutorialStep() == 3; }, 600));
   }
@@ -188,7 +200,7 @@ TEST_F(TutorialPlaythrough, ANewPlayerGoesThroughTheThreePhasesIntoTheHub) {
   ASSERT_NO_FATAL_FAILURE(PlayPhase2());
   EXPECT_EQ(profile.Silver(), 3150) << "the first cell's 150";
   ASSERT_TRUE(host().TapOn("PlaygroundBtn0"));
-  WaitForScreen(C::Scenes::Playground);
+  ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Playground));
   const int before = profile.Silver();
   ASSERT_NO_FATAL_FAILURE(Acknowledge(ShakeHint));
   ASSERT_NO_FATAL_FAILURE(ShakeKivo());
@@ -237,9 +249,9 @@ TEST_F(TutorialPlaythrough, TheFlyingGameLeftBeforeItsBoardIsPickedUpWhenEntered
   Launch();
   ASSERT_NO_FATAL_FAILURE(PlayPhase1ToTheFlyingGame());
   Flappy().close();  // as its close button does
-  WaitForScreen(C::Scenes::MiniGameCollection);
+  ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::MiniGameCollection));
   ASSERT_TRUE(host().TapOn("FlappyBirdGameBt"));
-  WaitForScreen(C::Scenes::MiniGames::FlappyBird);
+  ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::MiniGames::FlappyBird));
   ASSERT_TRUE(host().TapOn("PlayBt"));
   host().Step(3);
   ASSERT_NO_FATAL_FAILURE(FlyToTheBoard());
@@ -258,7 +270,7 @@ TEST_F(TutorialPlaythrough, AtStepTwoThePlaygroundOpensIntoPhaseThreeWhichOutlas
   WriteProfile(AtStepTwo);
   Launch();
   ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Playground));
-  Acknowledge(ShakeHint);
+  ASSERT_NO_FATAL_FAILURE(Acknowledge(ShakeHint));
   ASSERT_TRUE(host().StepUntil([&] { return HandShown(); }));
   ASSERT_TRUE(host().TapOn("MoreSilversBt"));
   ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Shop && ScreensSettled(); }));
