@@ -3,6 +3,7 @@
 #include "framework/scenes/ScreenBuilder.h"
 #include "framework/ui/WidgetBuilders.h"
 #include "minigames/blockpuzzle/GamePlayController.h"
+#include "minigames/frame/FrameWidgets.h"
 #include "minigames/frame/MiniGameInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -14,6 +15,7 @@
 namespace MiniGame::BlockPuzzle {
 
 using namespace engine;
+namespace Widgets = MiniGames::Frame::Widgets;
 
 namespace {
 
@@ -28,29 +30,20 @@ SpritePtr Picture(const std::string& name) { return Sprite::Load("Images/BlockPu
 
 Button& PlainButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, const std::string& caption,
                     Color colour, Delegate<> onClick, int fontSize = 60) {
-  Button& button = MakeButton(parent, std::move(name), Placement::At(position, size), Sprite::RoundedRect(28), colour);
-  if (!caption.empty()) MakeText(button.gameObject(), "Caption", Placement::Fill(8), caption, fontSize, Color::White());
-  button.onClick.Add(std::move(onClick));
-  return button;
+  return Widgets::MakePlainButton(parent, std::move(name), Placement::At(position, size), caption, colour,
+                                  std::move(onClick), fontSize);
 }
 
 Button& IconButton(GameObject& parent, std::string name, Vec2 position, SpritePtr picture, Delegate<> onClick) {
-  Button& button = PlainButton(parent, std::move(name), position, {130, 130}, "", Tray, std::move(onClick));
-  MakeImage(button.gameObject(), "Icon", Placement::Fill(22), std::move(picture));
-  return button;
+  return Widgets::MakeIconButton(parent, std::move(name), position, 130, std::move(picture), Tray, std::move(onClick));
 }
 
-GameObject& Overlay(GameObject& parent, std::string name) {
-  Image& dim = MakeImage(parent, std::move(name), Placement::Fill(), Sprite::Square(), Color::Black().WithAlpha(0.65f));
-  dim.gameObject().SetActive(false);
-  return dim.gameObject();
-}
-
-GameObject& Dialog(GameObject& overlay, const std::string& title) {
-  GameObject& panel =
-      MakeImage(overlay, "Panel", Placement::At({0, 60}, {860, 760}), Sprite::RoundedRect(40), Light).gameObject();
-  MakeText(panel, "Title", Placement::At({0, 280}, {800, 110}), title, 76, Page);
-  return panel;
+// A board of its own over the game, hidden until opened.
+GameObject& HiddenBoard(GameObject& canvas, std::string name, const std::string& title, GameObject*& panel) {
+  GameObject& shade = Widgets::MakeShade(canvas, std::move(name));
+  shade.SetActive(false);
+  panel = &Widgets::MakeDialog(shade, title, {860, 760}, Light, Page);
+  return shade;
 }
 
 void BuildPlay(GameObject& canvas, GamePlayController& game) {
@@ -148,17 +141,16 @@ void BuildMenu(GameObject& canvas, GamePlayController& game) {
 }
 
 void BuildBoards(GameObject& canvas, GamePlayController& game) {
-  GameObject& pause = Overlay(canvas, "UIPause");
-  game.UIPause = &pause;
-  GameObject& pausePanel = Dialog(pause, "PAUSED");
+  GameObject* panel = nullptr;
+  game.UIPause = &HiddenBoard(canvas, "UIPause", "PAUSED", panel);
+  GameObject& pausePanel = *panel;
   PlainButton(pausePanel, "ResumeBt", {0, 110}, {560, 140}, "RESUME", Warm, {&game, &GamePlayController::onResumeClick});
   PlainButton(pausePanel, "PauseHomeBt", {0, -60}, {560, 140}, "HOME", Calm, {&game, &GamePlayController::onPauseHome});
   PlainButton(pausePanel, "PauseReplayBt", {0, -230}, {560, 140}, "REPLAY", Calm,
               {&game, &GamePlayController::onReplayGame});
 
-  GameObject& end = Overlay(canvas, "UIEnd");
-  game.UIEnd = &end;
-  GameObject& endPanel = Dialog(end, "END THIS GAME?");
+  game.UIEnd = &HiddenBoard(canvas, "UIEnd", "END THIS GAME?", panel);
+  GameObject& endPanel = *panel;
   MakeText(endPanel, "ScoreCaption", Placement::At({0, 180}, {600, 70}), "Your score", 48, Page);
   game.endScore = &MakeText(endPanel, "lbScore", Placement::At({0, 100}, {600, 100}), "0", 84, Warm);
   PlainButton(endPanel, "EndResumeBt", {-200, -80}, {340, 140}, "PLAY ON", Calm,

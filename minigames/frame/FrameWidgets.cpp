@@ -82,6 +82,34 @@ UI::XText& MakeCounter(GameObject& parent, std::string name, Vec2 position, Vec2
   return count;
 }
 
+Button& MakePlainButton(GameObject& parent, std::string name, const Placement& placement, const std::string& caption,
+                        Color color, Delegate<> onClick, int fontSize) {
+  Button& button = MakeButton(parent, std::move(name), placement, Sprite::RoundedRect(28), color);
+  if (!caption.empty()) MakeText(button.gameObject(), "Caption", Placement::Fill(8), caption, fontSize, Color::White());
+  button.onClick.Add(std::move(onClick));
+  return button;
+}
+
+Button& MakeIconButton(GameObject& parent, std::string name, Vec2 position, float side, SpritePtr picture, Color color,
+                       Delegate<> onClick) {
+  Button& button = MakePlainButton(parent, std::move(name), Placement::At(position, {side, side}), "", color,
+                                   std::move(onClick), 0);
+  MakeImage(button.gameObject(), "Icon", Placement::Fill(side / 6), std::move(picture)).raycastTarget = false;
+  return button;
+}
+
+GameObject& MakeShade(GameObject& parent, std::string name) {
+  return MakeImage(parent, std::move(name), Placement::Fill(), Sprite::Square(), Color::Black().WithAlpha(0.6f))
+      .gameObject();
+}
+
+GameObject& MakeDialog(GameObject& shade, const std::string& title, Vec2 size, Color paper, Color ink) {
+  GameObject& panel =
+      MakeImage(shade, "Panel", Placement::At({0, 60}, size), Sprite::RoundedRect(40), paper).gameObject();
+  MakeText(panel, "Title", Placement::At({0, size.y / 2 - 100}, {size.x - 60, 110}), title, 74, ink);
+  return panel;
+}
+
 UI::XButton& XButtonOf(const Button& control) {
   auto* widget = control.GetComponent<UI::XButton>();
   if (!widget) throw MissingReferenceError("the control " + control.name() + " has no XButton");

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Delegate.h"
+#include "platform/render/Sprite.h"
+
 #include "framework/ui/XButton.h"
 #include "framework/ui/XText.h"
 #include "platform/ui/Builders.h"
@@ -35,6 +38,18 @@ engine::Image& MakePicture(engine::GameObject& parent, std::string name, const e
 // A rounded board with a fish and its count, at the canvas's top; the count's label returned.
 UI::XText& MakeCounter(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 anchor,
                        const char* fish, std::string value);
+// A rounded button with a white caption (none when empty) that calls `onClick`; the handler plays the click.
+engine::Button& MakePlainButton(engine::GameObject& parent, std::string name, const engine::Placement& placement,
+                                const std::string& caption, engine::Color color, engine::Delegate<> onClick,
+                                int fontSize);
+// A square plain button that shows a picture.
+engine::Button& MakeIconButton(engine::GameObject& parent, std::string name, engine::Vec2 position, float side,
+                               engine::SpritePtr picture, engine::Color color, engine::Delegate<> onClick);
+// A shade over the whole canvas that takes every touch, under a game's own board (pause, end).
+engine::GameObject& MakeShade(engine::GameObject& parent, std::string name);
+// A rounded board named "Panel" on a shade, with its title near its top.
+engine::GameObject& MakeDialog(engine::GameObject& shade, const std::string& title, engine::Vec2 size,
+                               engine::Color paper, engine::Color ink);
 // The UI::XButton that a control made with `clickSound` carries.
 UI::XButton& XButtonOf(const engine::Button& control);
 

@@ -2,6 +2,7 @@
 
 #include "framework/scenes/ScreenBuilder.h"
 #include "framework/ui/WidgetBuilders.h"
+#include "minigames/frame/FrameWidgets.h"
 #include "minigames/g2048/BoardBuilder.h"
 #include "minigames/g2048/G2048.h"
 #include "minigames/g2048/GameController.h"
@@ -20,6 +21,7 @@
 namespace MiniGames::G2048 {
 
 using namespace engine;
+namespace Widgets = MiniGames::Frame::Widgets;
 
 namespace {
 
@@ -31,19 +33,15 @@ constexpr Color Calm = Color::Hex(0x8F7A66);
 
 SpritePtr Picture(const std::string& name) { return Sprite::Load("Images/G2048/" + name); }
 
-// A plain button: its handler plays the click itself, or it has none.
 Button& PlainButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, const std::string& caption,
                     Color colour, Delegate<> onClick, int fontSize = 56) {
-  Button& button = MakeButton(parent, std::move(name), Placement::At(position, size), Sprite::RoundedRect(24), colour);
-  if (!caption.empty()) MakeText(button.gameObject(), "Caption", Placement::Fill(8), caption, fontSize, Color::White());
-  button.onClick.Add(std::move(onClick));
-  return button;
+  return Widgets::MakePlainButton(parent, std::move(name), Placement::At(position, size), caption, colour,
+                                  std::move(onClick), fontSize);
 }
 
 Button& IconButton(GameObject& parent, std::string name, Vec2 position, SpritePtr picture, Delegate<> onClick) {
-  Button& button = PlainButton(parent, std::move(name), position, {120, 120}, "", BoxColour, std::move(onClick));
-  MakeImage(button.gameObject(), "Icon", Placement::Fill(20), std::move(picture));
-  return button;
+  return Widgets::MakeIconButton(parent, std::move(name), position, 120, std::move(picture), BoxColour,
+                                 std::move(onClick));
 }
 
 // A labelled number in a box, as the score and the best are shown.
@@ -54,15 +52,8 @@ Text& ScoreBox(GameObject& parent, std::string name, Vec2 position, const std::s
                   Color::White());
 }
 
-GameObject& Overlay(GameObject& parent, std::string name) {
-  Image& dim = MakeImage(parent, std::move(name), Placement::Fill(), Sprite::Square(), Color::Black().WithAlpha(0.6f));
-  return dim.gameObject();
-}
-
-GameObject& Dialog(GameObject& overlay, const std::string& title, const std::string& line) {
-  GameObject& panel =
-      MakeImage(overlay, "Panel", Placement::At({0, 60}, {860, 620}), Sprite::RoundedRect(40), Page).gameObject();
-  MakeText(panel, "Title", Placement::At({0, 200}, {800, 100}), title, 72, Ink);
+GameObject& Dialog(GameObject& shade, const std::string& title, const std::string& line) {
+  GameObject& panel = Widgets::MakeDialog(shade, title, {860, 620}, Page, Ink);
   MakeText(panel, "Line", Placement::At({0, 80}, {780, 90}), line, 44, Ink);
   return panel;
 }
@@ -134,13 +125,13 @@ void BuildGameplay(GameObject& canvas, G2048& screen, GameManager*& board) {
 }
 
 void BuildConfirms(GameObject& canvas, G2048& screen) {
-  GameObject& backHome = Overlay(canvas, "BackHomeCanvas");
+  GameObject& backHome = Widgets::MakeShade(canvas, "BackHomeCanvas");
   GameObject& backPanel = Dialog(backHome, "BACK TO MENU?", "This game will be lost.");
   PlainButton(backPanel, "BackHomeYes", {-200, -180}, {340, 140}, "YES", Warm, {&screen, &G2048::BackHome});
   PlainButton(backPanel, "BackHomeNo", {200, -180}, {340, 140}, "NO", Calm, {&screen, &G2048::BackHomeCancel});
   screen.BackHomeCanvas = &backHome;
 
-  GameObject& end = Overlay(canvas, "EndCanvas");
+  GameObject& end = Widgets::MakeShade(canvas, "EndCanvas");
   GameObject& endPanel = Dialog(end, "END THIS GAME?", "Your score:");
   screen.EndScoreText = &MakeText(endPanel, "EndScoreText", Placement::At({0, -10}, {600, 100}), "0", 80, Warm);
   PlainButton(endPanel, "EndYes", {-200, -180}, {340, 140}, "END", Warm, {&screen, &G2048::EndGame});
@@ -149,7 +140,7 @@ void BuildConfirms(GameObject& canvas, G2048& screen) {
 }
 
 void BuildTutorial(GameObject& canvas, G2048& screen, GameManager& board) {
-  GameObject& overlay = Overlay(canvas, "TutorialCanvas");
+  GameObject& overlay = Widgets::MakeShade(canvas, "TutorialCanvas");
   screen.TutorialCanvas = &overlay;
   auto& tutorial = overlay.AddComponent<Tutorial>();
   tutorial.gameManager = &board;

@@ -60,6 +60,7 @@ TEST_F(BlockScene, ALostRunOffersTheLifeThenPaysTheScoreOnTheResultBoard) {
   test_support::Shot("blockpuzzle-result");
   const int silver = MiniGames::Frame::Info(MiniGames::Frame::GameId::BlockPuzzle).Payout(score);
   EXPECT_EQ(services.profile.Silver(), before + silver);
+  EXPECT_EQ(game.UIGameOver->SilverGameOver->Value(), "x" + std::to_string(silver)) << "counted up";
   EXPECT_EQ(services.profile.ExtraLife(), 1);
   const auto challenge = Gameplay::Controllers::ChallengeManager::findAvailableProfileChallenge(5);
   ASSERT_TRUE(challenge);
