@@ -1,14 +1,12 @@
 #include "framework/userdata/EncryptionUtil.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
 
 #include "BuildSettings.h"
+#include "platform/crypto/Crypto.h"
 
 namespace QUserData {
 namespace {
@@ -17,6 +15,12 @@ constexpr std::size_t BlockSize = 16;
 constexpr std::size_t KeySize = 32;
 
 enum class Direction { Decipher = 0, Encipher = 1 };
+
+const engine::Crypto& Library() {
+  const engine::Crypto* crypto = engine::Crypto::Get();
+  if (!crypto) throw engine::InvalidStateError("the cipher is not available");
+  return *crypto;
+}
 
 unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
@@ -29,7 +33,7 @@ int Length(std::string_view text) {
 
 std::string ToBase64(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Bytes(text), Bytes(bytes), Length(bytes)));
+  text.resize(Library().EVP_EncodeBlock(Bytes(text), Bytes(bytes), Length(bytes)));
   return text;
 }
 
@@ -43,7 +47,7 @@ std::string FromBase64(std::string_view source) {
   const std::string_view padding(std::ranges::find_if_not(text, isDigit), text.end());
   std::string bytes(text.size() / 4 * 3, '\0');
   if (text.size() % 4 != 0 || !std::string_view("==").starts_with(padding) ||
-      EVP_DecodeBlock(Bytes(bytes), Bytes(text), Length(text)) < 0) {
+      Library().EVP_DecodeBlock(Bytes(bytes), Bytes(text), Length(text)) < 0) {
     throw engine::FormatError("the text is not Base64");
   }
   bytes.resize(bytes.size() - padding.size());
@@ -51,16 +55,18 @@ std::string FromBase64(std::string_view source) {
 }
 
 std::string RunCipher(Direction direction, const unsigned char* key, std::string_view vector, std::string_view input) {
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                               &EVP_CIPHER_CTX_free);
+  const engine::Crypto& crypto = Library();
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(crypto.EVP_CIPHER_CTX_free)> cipher(crypto.EVP_CIPHER_CTX_new(),
+                                                                                     crypto.EVP_CIPHER_CTX_free);
   std::string output(input.size() + BlockSize, '\0');
   int body = 0, tail = 0;
   if (!cipher ||
-      !EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key, Bytes(vector), static_cast<int>(direction)) ||
-      !EVP_CipherUpdate(cipher.get(), Bytes(output), &body, Bytes(input), Length(input))) {
+      !crypto.EVP_CipherInit_ex(cipher.get(), crypto.EVP_aes_256_cbc(), nullptr, key, Bytes(vector),
+                                static_cast<int>(direction)) ||
+      !crypto.EVP_CipherUpdate(cipher.get(), Bytes(output), &body, Bytes(input), Length(input))) {
     throw engine::InvalidStateError("the cipher is not available");
   }
-  if (!EVP_CipherFinal_ex(cipher.get(), Bytes(output) + body, &tail)) {
+  if (!crypto.EVP_CipherFinal_ex(cipher.get(), Bytes(output) + body, &tail)) {
     throw CipherError("bad padding: the text is damaged or was written with another key");
   }
   output.resize(body + tail);
@@ -82,7 +88,9 @@ const unsigned char* EncryptionUtil::KEY_BYTES() {
 std::string EncryptionUtil::Encrypt(std::string_view plainText) {
   if (plainText.empty()) throw engine::ArgumentMissingError("plainText is empty");
   std::string vector(BlockSize, '\0');
-  if (RAND_bytes(Bytes(vector), BlockSize) != 1) throw engine::InvalidStateError("no random bytes are available");
+  if (Library().RAND_bytes(Bytes(vector), BlockSize) != 1) {
+    throw engine::InvalidStateError("no random bytes are available");
+  }
   return ToBase64(vector + RunCipher(Direction::Encipher, KEY_BYTES(), vector, plainText));
 }
 

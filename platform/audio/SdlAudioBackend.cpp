@@ -21,41 +21,35 @@ constexpr int ChannelCount = 48;
 // Decoding a longer clip whole would stall a frame and take megabytes.
 constexpr float StreamFromSeconds = 6;
 
-#if defined(__ANDROID__)
-constexpr const char* MixerFile = "libSDL2_mixer.so";
-#elif defined(_WIN32)
-constexpr const char* MixerFile = "SDL2_mixer.dll";
-#elif defined(__APPLE__)
-constexpr const char* MixerFile = "libSDL2_mixer-2.0.0.dylib";
-#else
-constexpr const char* MixerFile = "libSDL2_mixer-2.0.so.0";
-#endif
-
-// clang-format off
-#define KIVO_MIXER_FUNCTIONS(X)                                                                                      \
-  X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_Quit) X(Mix_AllocateChannels) X(Mix_GroupAvailable) X(Mix_LoadWAV_RW)     \
-  X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_Volume) X(Mix_Pause) X(Mix_Resume) X(Mix_HaltChannel) X(Mix_LoadMUS_RW) \
-  X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_PlayingMusic) X(Mix_VolumeMusic) X(Mix_PauseMusic) X(Mix_ResumeMusic)     \
-  X(Mix_HaltMusic)
-// clang-format on
+constexpr const char* MixerFile =
+    SystemLibraryFile("libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "SDL2_mixer.dll", "libSDL2_mixer-2.0.0.dylib");
 
 // SDL_mixer and its decoders and synthesiser are loaded only for a real device: a launch that plays nothing, and
 // every headless run, never map them.
 struct Mixer {
-#define KIVO_DECLARE(name) decltype(&::name) name = nullptr;
-  KIVO_MIXER_FUNCTIONS(KIVO_DECLARE)
-#undef KIVO_DECLARE
-
   // "mixer_library" names another file, for a build that ships it elsewhere.
-  Mixer() : library(Config::GetString("mixer_library", MixerFile)) {
-#define KIVO_FIND(name) library.Find(#name, name);
-    KIVO_MIXER_FUNCTIONS(KIVO_FIND)
-#undef KIVO_FIND
-  }
-
-  SharedLibrary library;
+  SharedLibrary library{Config::GetString("mixer_library", MixerFile)};
+  KIVO_LIBRARY_FUNCTION(Mix_OpenAudio);
+  KIVO_LIBRARY_FUNCTION(Mix_CloseAudio);
+  KIVO_LIBRARY_FUNCTION(Mix_Quit);
+  KIVO_LIBRARY_FUNCTION(Mix_AllocateChannels);
+  KIVO_LIBRARY_FUNCTION(Mix_GroupAvailable);
+  KIVO_LIBRARY_FUNCTION(Mix_LoadWAV_RW);
+  KIVO_LIBRARY_FUNCTION(Mix_FreeChunk);
+  KIVO_LIBRARY_FUNCTION(Mix_PlayChannel);
+  KIVO_LIBRARY_FUNCTION(Mix_Volume);
+  KIVO_LIBRARY_FUNCTION(Mix_Pause);
+  KIVO_LIBRARY_FUNCTION(Mix_Resume);
+  KIVO_LIBRARY_FUNCTION(Mix_HaltChannel);
+  KIVO_LIBRARY_FUNCTION(Mix_LoadMUS_RW);
+  KIVO_LIBRARY_FUNCTION(Mix_FreeMusic);
+  KIVO_LIBRARY_FUNCTION(Mix_PlayMusic);
+  KIVO_LIBRARY_FUNCTION(Mix_PlayingMusic);
+  KIVO_LIBRARY_FUNCTION(Mix_VolumeMusic);
+  KIVO_LIBRARY_FUNCTION(Mix_PauseMusic);
+  KIVO_LIBRARY_FUNCTION(Mix_ResumeMusic);
+  KIVO_LIBRARY_FUNCTION(Mix_HaltMusic);
 };
-#undef KIVO_MIXER_FUNCTIONS
 
 template <auto Free>
 struct Deleter {

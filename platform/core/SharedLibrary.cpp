@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,10 @@ void* SharedLibrary::Address(const char* symbol) {
     if (error_.empty()) error_ = std::move(error);  // the first names what went wrong
   }
   return address;
+}
+
+void LogUnopened(const std::string& withoutIt, const SharedLibrary& library) {
+  Log::Error(withoutIt + ": " + library.error());
 }
 
 }  // namespace engine

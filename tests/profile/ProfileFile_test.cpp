@@ -3,6 +3,7 @@
 
 #include "BuildSettings.h"
 #include "platform/core/LocalClock.h"
+#include "platform/crypto/Crypto.h"
 #include "tests/support/Corpus.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/OpensslCommand.h"
@@ -174,6 +175,16 @@ TEST_F(ProfileFile, AMalformedKeyStopsTheStartAndLeavesTheFileInPlace) {
   EXPECT_THROW(StartProfile(host), InvalidStateError);
   host.Restart();
   unsetenv("KIVO_PROFILE_KEY");
+  EXPECT_EQ(StartProfile(host).Gold(), 5);
+}
+
+TEST_F(ProfileFile, WithoutTheCipherLibraryTheStartStopsAndLeavesTheFileInPlace) {
+  WriteProfile(R"({"Gold":5})");
+  Crypto::Use("/none-such/libcrypto.so");
+  EXPECT_THROW(StartProfile(host), InvalidStateError);
+  Crypto::Use("");
+  EXPECT_THAT(host.log().Errors(), ElementsAre(HasSubstr("none-such")));
+  host.Restart();
   EXPECT_EQ(StartProfile(host).Gold(), 5);
 }
 

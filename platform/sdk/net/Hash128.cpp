@@ -1,17 +1,18 @@
 #include "platform/sdk/net/Hash128.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <charconv>
 
 #include "platform/core/Errors.h"
+#include "platform/crypto/Crypto.h"
 
 namespace engine {
 
 Hash128 Hash128::Of(std::string_view bytes) {
   std::array<std::uint8_t, EVP_MAX_MD_SIZE> digest{};
-  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_sha256(), nullptr) != 1) {
+  const Crypto* crypto = Crypto::Get();
+  if (!crypto ||
+      crypto->EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, crypto->EVP_sha256(), nullptr) != 1) {
     throw InvalidStateError("SHA-256 is not available");
   }
   Hash128 hash;

@@ -2,11 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <map>
 #include <memory>
-#include <mutex>
 
-#include "platform/core/Log.h"
 #include "platform/core/SharedLibrary.h"
 #include "platform/sdk/net/Url.h"
 
@@ -16,70 +13,44 @@ namespace {
 constexpr long MaxRedirects = 5;
 constexpr long StallSeconds = 30;
 
-#if defined(__ANDROID__)
-constexpr const char* SystemCurlFile = "libcurl.so";
-#elif defined(_WIN32)
-constexpr const char* SystemCurlFile = "libcurl.dll";
-#elif defined(__APPLE__)
-constexpr const char* SystemCurlFile = "libcurl.4.dylib";
-#else
-constexpr const char* SystemCurlFile = "libcurl.so.4";
-#endif
-
-// clang-format off
-#define KIVO_CURL_FUNCTIONS(X)                                                                                       \
-  X(curl_global_init) X(curl_easy_init) X(curl_easy_cleanup) X(curl_easy_setopt) X(curl_easy_getinfo)                 \
-  X(curl_easy_strerror) X(curl_multi_init) X(curl_multi_cleanup) X(curl_multi_add_handle) X(curl_multi_remove_handle) \
-  X(curl_multi_perform) X(curl_multi_poll) X(curl_multi_wakeup) X(curl_multi_info_read) X(curl_url)                   \
-  X(curl_url_cleanup) X(curl_url_set) X(curl_url_get) X(curl_free)
-// clang-format on
+constexpr const char* SystemCurlFile =
+    SystemLibraryFile("libcurl.so.4", "libcurl.so", "libcurl.dll", "libcurl.4.dylib");
 
 // libcurl, with its TLS, name lookup and compression libraries, is loaded on the first request: a launch that stays
 // offline never maps it.
 struct Curl {
-#define KIVO_DECLARE(name) decltype(&::name) name = nullptr;
-  KIVO_CURL_FUNCTIONS(KIVO_DECLARE)
-#undef KIVO_DECLARE
-
   explicit Curl(const std::string& file) : library(file) {
-#define KIVO_FIND(name) library.Find(#name, name);
-    KIVO_CURL_FUNCTIONS(KIVO_FIND)
-#undef KIVO_FIND
     if (library.isLoaded() && curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) initialised = false;
   }
-
   bool isUsable() const { return library.isLoaded() && initialised; }
 
   SharedLibrary library;
   bool initialised = true;
-};
-#undef KIVO_CURL_FUNCTIONS
-
-struct CurlFiles {
-  std::mutex mutex;
-  std::string file = SystemCurlFile;
-  // Each file is tried once, so that a missing one is logged once.
-  std::map<std::string, std::unique_ptr<const Curl>> loaded;
+  KIVO_LIBRARY_FUNCTION(curl_global_init);
+  KIVO_LIBRARY_FUNCTION(curl_easy_init);
+  KIVO_LIBRARY_FUNCTION(curl_easy_cleanup);
+  KIVO_LIBRARY_FUNCTION(curl_easy_setopt);
+  KIVO_LIBRARY_FUNCTION(curl_easy_getinfo);
+  KIVO_LIBRARY_FUNCTION(curl_easy_strerror);
+  KIVO_LIBRARY_FUNCTION(curl_multi_init);
+  KIVO_LIBRARY_FUNCTION(curl_multi_cleanup);
+  KIVO_LIBRARY_FUNCTION(curl_multi_add_handle);
+  KIVO_LIBRARY_FUNCTION(curl_multi_remove_handle);
+  KIVO_LIBRARY_FUNCTION(curl_multi_perform);
+  KIVO_LIBRARY_FUNCTION(curl_multi_poll);
+  KIVO_LIBRARY_FUNCTION(curl_multi_wakeup);
+  KIVO_LIBRARY_FUNCTION(curl_multi_info_read);
+  KIVO_LIBRARY_FUNCTION(curl_url);
+  KIVO_LIBRARY_FUNCTION(curl_url_cleanup);
+  KIVO_LIBRARY_FUNCTION(curl_url_set);
+  KIVO_LIBRARY_FUNCTION(curl_url_get);
+  KIVO_LIBRARY_FUNCTION(curl_free);
 };
 
 // Process-wide, as the library mappings are; requests come from any thread.
-CurlFiles& CurlLibraries() {
-  static CurlFiles files;
+OnDemandLibrary<Curl>& CurlFiles() {
+  static OnDemandLibrary<Curl> files(SystemCurlFile, "No network library, every request fails");
   return files;
-}
-
-// Null, logged the first time, when it cannot be loaded.
-const Curl* LoadedCurl() {
-  CurlFiles& files = CurlLibraries();
-  const std::lock_guard lock(files.mutex);
-  const auto [entry, isNew] = files.loaded.try_emplace(files.file);
-  if (isNew) {
-    entry->second = std::make_unique<const Curl>(files.file);
-    if (!entry->second->library.isLoaded()) {
-      Log::Error("No network library, every request fails: " + entry->second->library.error());
-    }
-  }
-  return entry->second->isUsable() ? entry->second.get() : nullptr;
 }
 
 struct Transfer {
@@ -160,15 +131,11 @@ HttpResponse Failure(std::string error) {
 
 }  // namespace
 
-void UseHttpLibrary(std::string file) {
-  CurlFiles& files = CurlLibraries();
-  const std::lock_guard lock(files.mutex);
-  files.file = file.empty() ? SystemCurlFile : std::move(file);
-}
+void UseHttpLibrary(std::string file) { CurlFiles().Use(std::move(file)); }
 
 HttpResponse SendHttpRequest(const HttpRequest& request, std::stop_token stop) {
   if (!Url::IsHttp(request.url)) return Failure("Not an http or https address");
-  const Curl* curl = LoadedCurl();
+  const Curl* curl = CurlFiles().Get();
   if (!curl) return Failure("No network library");
   const std::unique_ptr<CURL, decltype(curl->curl_easy_cleanup)> easy(curl->curl_easy_init(), curl->curl_easy_cleanup);
   if (!easy) return Failure(curl->curl_easy_strerror(CURLE_FAILED_INIT));
