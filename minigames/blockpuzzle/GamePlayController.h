@@ -153,7 +153,6 @@ class GamePlayController : public Qx::Controller {
   void cancelPendingEnd();
   void closeRun();
   void openPanel(bool withLife);
-  void layOutOffers(bool both);
   void armTutorial();
   void tutorialDrop(int slot, int i, int j);
   void nextTutorialStep();

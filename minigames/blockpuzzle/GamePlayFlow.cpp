@@ -15,7 +15,6 @@
 #include "minigames/frame/SceneSteps.h"
 #include "minigames/frame/TallScreen.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/settings/SettingsStore.h"
 #include "profile/ProfileService.h"
 #include "framework/scenes/SceneManager.h"
@@ -187,27 +186,13 @@ void GamePlayController::openPanel(bool withLife) {
   const bool loaded = G::AdsService()->IsRewardedAdLoaded();
   panel.ButtonVideoAdsOMC->gameObject().SetActive(loaded);
   panel.ButtonVideoAdsOMC->interactable = loaded;
-  layOutOffers(withLife && loaded);
+  // The frame's panel offers the life or the video in one place; this game may offer both.
+  panel.LayOutOffers(withLife && loaded);
   if (panel.ProgressBar) {
     panel.ProgressBar->Reset();
     // After a failed video the countdown of the visit stays stopped.
     if (!_watchAds) panel.ProgressBar->StartCountdown();
   }
-}
-
-// The frame's panel offers the life or the video in one place; this game may offer both, side by side.
-void GamePlayController::layOutOffers(bool both) {
-  auto& panel = *UISecondChance;
-  const float offerY = panel.ButtonUseExtraLifeOMC->gameObject().GetComponent<RectTransform>()->anchoredPosition.y;
-  const auto place = [&](Button& control, float x, float width) {
-    auto& rect = *control.gameObject().GetComponent<RectTransform>();
-    rect.anchoredPosition = {x, offerY};
-    rect.SetSize({width, rect.sizeDelta.y});
-  };
-  place(*panel.ButtonUseExtraLifeOMC, both ? -215.0f : 0.0f, both ? 410.0f : 640.0f);
-  place(*panel.ButtonVideoAdsOMC, both ? 215.0f : 0.0f, both ? 410.0f : 640.0f);
-  if (GameObject* caption = panel.ButtonVideoAdsOMC->gameObject().Find("Caption"))
-    if (auto* text = caption->GetComponent<Text>()) text->text = both ? "Watch" : "Watch a video";
 }
 
 // The panel's end without a continue: paid, no interstitial, then the result board.

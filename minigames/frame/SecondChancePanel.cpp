@@ -70,6 +70,21 @@ void SecondChancePanel::OpenWithVideo(const std::string& score, const std::strin
 
 void SecondChancePanel::Close() { gameObject().SetActive(false); }
 
+void SecondChancePanel::LayOutOffers(bool both) {
+  using engine::RectTransform;
+  const float offerY = ButtonUseExtraLifeOMC->gameObject().GetComponent<RectTransform>()->anchoredPosition.y;
+  const auto place = [&](engine::Button& control, float x, float width) {
+    auto& rect = *control.gameObject().GetComponent<RectTransform>();
+    rect.anchoredPosition = {x, offerY};
+    rect.SetSize({width, rect.sizeDelta.y});
+  };
+  place(*ButtonUseExtraLifeOMC, both ? -215.0f : 0.0f, both ? 410.0f : 640.0f);
+  place(*ButtonVideoAdsOMC, both ? 215.0f : 0.0f, both ? 410.0f : 640.0f);
+  if (engine::GameObject* caption = ButtonVideoAdsOMC->gameObject().Find("Caption")) {
+    if (auto* text = caption->GetComponent<engine::Text>()) text->text = both ? "Watch" : "Watch a video";
+  }
+}
+
 engine::Button& SecondChancePanel::AddContinue(bool clickSound) {
   auto& skip = *SkipBtn->gameObject().GetComponent<engine::RectTransform>();
   skip.anchoredPosition = {200, -460};

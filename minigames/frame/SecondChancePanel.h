@@ -44,6 +44,8 @@ class SecondChancePanel : public engine::Component {
   // A Continue control beside Skip, for the games whose one control takes a life while one is owned, else the
   // video.
   engine::Button& AddContinue(bool clickSound);
+  // The life and the video side by side, for a game that offers both at once; or each alone in the middle.
+  void LayOutOffers(bool both);
   // The challenge box with this preview (or entry); it hides itself when it is not the day's current challenge.
   void ShowChallenge(const Profile::ProfileService::ChallengePtr& challenge);
   bool IsOpen() const { return gameObject().activeSelf(); }

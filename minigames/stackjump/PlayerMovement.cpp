@@ -9,6 +9,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
+#include "framework/ui/XButton.h"
 #include "framework/utils/XRandom.h"
 #include "hub/challenges/ChallengeManager.h"
 #include "minigames/frame/InterstitialGate.h"
@@ -374,6 +375,7 @@ engine::Task PlayerMovement::ShowOMCAfterDelay(bool isExtraLifeAvailable) {
   } else {
     HideBoardExtraLife();
   }
+  offerVideo(isExtraLifeAvailable);
   updateFishs(spawner->highScore < score);
   if (ProgressBar) {
     ProgressBar->Reset();
@@ -383,8 +385,7 @@ engine::Task PlayerMovement::ShowOMCAfterDelay(bool isExtraLifeAvailable) {
 
 void PlayerMovement::ShowBoardExtraLife() {
   if (!OneMoreChanceGUI || !spawner) return;
-  OneMoreChanceGUI->OpenWithLife(G::ProfileService()->ExtraLife(),
-                                 "Score " + std::to_string(spawner->currentScore),
+  OneMoreChanceGUI->OpenWithLife(G::ProfileService()->ExtraLife(), "Score " + std::to_string(spawner->currentScore),
                                  "Best Score " + std::to_string(std::max(spawner->highScore, spawner->currentScore)));
 }
 
@@ -392,6 +393,20 @@ void PlayerMovement::HideBoardExtraLife() {
   if (!OneMoreChanceGUI || !spawner) return;
   OneMoreChanceGUI->OpenWithVideo("Score " + std::to_string(spawner->currentScore),
                                   "Best Score " + std::to_string(std::max(spawner->highScore, spawner->currentScore)));
+}
+
+// The video is usable exactly when one is loaded, in both forms; beside the life it is shown only then.
+void PlayerMovement::offerVideo(bool withLife) {
+  if (!OneMoreChanceGUI) return;
+  const bool loaded = G::AdsService()->IsRewardedAdLoaded();
+  engine::Button& video = *OneMoreChanceGUI->ButtonVideoAdsOMC;
+  video.gameObject().SetActive(loaded || !withLife);
+  if (auto* control = video.GetComponent<UI::XButton>()) {
+    control->SetEnable(loaded);
+  } else {
+    video.interactable = loaded;
+  }
+  OneMoreChanceGUI->LayOutOffers(withLife && loaded);
 }
 
 void PlayerMovement::Continue(bool secondChanceByAds, bool secondChanceByExtralife) {

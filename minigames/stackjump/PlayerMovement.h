@@ -4,11 +4,11 @@
 
 #include "framework/ui/XText.h"
 #include "minigames/frame/CircularProgressBar.h"
+#include "minigames/frame/CountdownText.h"
 #include "minigames/frame/InterstitialGate.h"
 #include "minigames/frame/ResultBoard.h"
 #include "minigames/frame/SecondChance.h"
 #include "minigames/frame/SecondChancePanel.h"
-#include "minigames/frame/CountdownText.h"
 #include "minigames/stackjump/GameState.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/ContactListeners.h"
@@ -121,6 +121,7 @@ class PlayerMovement : public engine::Component,
   void stand();
   void landOnBox(engine::GameObject& box);
   void endRun();
+  void offerVideo(bool withLife);
   void hatStep();
   engine::GameObject* wornHat() const;
 

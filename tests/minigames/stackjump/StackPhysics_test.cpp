@@ -103,6 +103,8 @@ TEST_P(SideHit, TheChancesLeftDecideThePanelOrTheEnd) {
   EXPECT_EQ(panel.IsOpen(), c.opens);
   if (c.opens) {
     EXPECT_EQ(panel.boardExtralife->activeSelf(), c.lifeForm);
+    // The video is offered, beside a life too, exactly when one is loaded.
+    EXPECT_EQ(panel.ButtonVideoAdsOMC->gameObject().activeSelf() && panel.ButtonVideoAdsOMC->interactable, c.video);
   }
 }
 
