@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "app/Game.h"
+#include "minigames/stackjump/BoxMovement.h"
 #include "minigames/stackjump/GameState.h"
+#include "minigames/stackjump/Spawner.h"
 #include "minigames/stackjump/template/TemplateScenes.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/settings/SettingsStore.h"
@@ -42,14 +46,28 @@ TEST(StackTemplatePlaythrough, FromTheStartScreenIntoARunItsResultAndBack) {
   ASSERT_TRUE(host.TapOn("TAP TO PLAY"));
   ASSERT_TRUE(host.StepUntil([] { return SceneLoader::Active() == T::SceneNames::GameScene; }, 60));
   ASSERT_TRUE(host.StepUntil([] { return GameStateManager::GameState() == State::Playing; }, 400));
-  host.Advance(0.3);
+
+  // Jump over each box as it nears, until the coin above the stack is taken.
+  GameObject& boxes = *GameObject::FindInWorld("AllBoxes");
+  Spawner& spawner = *GameObject::FindInWorld("Ground")->GetComponent<Spawner>();
+  for (int level = 1; spawner.collected == 0; ++level) {
+    ASSERT_LE(level, 4) << "the coin was not reached";
+    ASSERT_TRUE(host.StepUntil([&] { return boxes.childCount() == level; }, 300)) << level;
+    const BoxMovement& box = *boxes.GetChild(level - 1).GetComponent<BoxMovement>();
+    ASSERT_TRUE(host.StepUntil(
+        [&] { return std::abs(box.transform().position().x) <= 1.4f + 0.25f * box.boxSpeed; }, 300));
+    host.Tap({270, 600});
+    ASSERT_TRUE(host.StepUntil([&] { return spawner.currentLevel == level || spawner.collected > 0; }, 300)) << level;
+  }
+  host.Advance(0.2);
   test_support::Shot("stacktpl-game");
-  // The player never jumps: the first box ends the run, with no second chance in this front end.
-  ASSERT_TRUE(host.WaitFor("Play again", 400));
+  // Then the player stops: the next box ends the run, with no second chance in this front end.
+  ASSERT_TRUE(host.WaitFor("Play again", 600));
   host.Advance(0.5);
   test_support::Shot("stacktpl-result");
+  EXPECT_GE(spawner.currentScore, 3);
   EXPECT_EQ(G::ProfileService()->ExtraLife(), 1);
-  EXPECT_EQ(Settings().GetInt(T::Keys::TotalCoins), 12);
+  EXPECT_EQ(Settings().GetInt(T::Keys::TotalCoins), 13);
 
   ASSERT_TRUE(host.TapOn("Home"));
   ASSERT_TRUE(host.StepUntil([] { return SceneLoader::Active() == T::SceneNames::MainMenuScene; }, 60));
