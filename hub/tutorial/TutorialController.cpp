@@ -48,8 +48,9 @@ void buildOverlay(TutorialController& tutorial, GameObject& root) {
   tutorial._flappybirdGO = &gift;
   MakeImage(gift, "Panel", Placement::Fill(), nullptr, UI::Palette::Paper);
   auto& box = MakeRect(gift, "GiftBox", Placement::At({0, 160}, {300, 300})).AddComponent<SkeletonGraphic>();
-  box.skeleton.SetData(figure("Images/Tutorial/GiftBox", {{"idle", 0.8f, Motion::Hop, nullptr},
-                                                          {"act_open_gift", 1.2f, Motion::Open, nullptr}}));
+  box.skeleton.SetData(figure("Images/Tutorial/GiftBox",
+                              {{"idle", 0.8f, Motion::Hop, nullptr},
+                               {"act_open_gift", 1.2f, Motion::Open, Sprite::Load("Images/Tutorial/GiftOpen")}}));
   box.skeleton.SetAnimation(0, "idle", true);
   tutorial._skeletonGraphic = &box;
   tutorial._freeGift = &UI::MakeXButton(gift, "_freeGift", Placement::At({0, -90}, {420, 130}), "Free gift");
@@ -158,9 +159,9 @@ void TutorialController::showPopup(std::string content) {
   if (!_needClosePopup) {
     Text& text = *_popupContent;
     _t2 = Tweens::Fade(text, 0, TextFadeSeconds).OnComplete({this, [this, content = std::move(content)] {
-      _popupContent->text = content;
-      _t2 = Tweens::Fade(*_popupContent, 1, TextFadeSeconds);
-    }});
+                                                               _popupContent->text = content;
+                                                               _t2 = Tweens::Fade(*_popupContent, 1, TextFadeSeconds);
+                                                             }});
     return;
   }
   _popupContent->text = "";
@@ -189,9 +190,10 @@ void TutorialController::finishCurrentTweenIfAny() {
 
 void TutorialController::closePopup() {
   finishCurrentTweenIfAny();
-  _t1 = Tweens::Scale(*_popupPanel, Vec3{}, PopupCloseSeconds)
-            .SetEase(Ease::InOutCubic)
-            .OnComplete({this, [this] { _isClosedPopup = true; }});
+  _t1 = Tweens::Scale(*_popupPanel, Vec3{}, PopupCloseSeconds).SetEase(Ease::InOutCubic).OnComplete({this, [this] {
+                                                                                                       _isClosedPopup =
+                                                                                                           true;
+                                                                                                     }});
 }
 
 void TutorialController::movePopupTo(float deltaY) {
