@@ -137,6 +137,7 @@ class GamePlayController : public Qx::Controller {
   void onWatchAdsFailed();
   void onPanelTimeOut();
   void onDoubleClick();
+  void onSilverCounted();
   void onFreeFishClick();
   void onResultReplay();
   void onResultBack();

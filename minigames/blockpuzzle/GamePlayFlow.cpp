@@ -59,6 +59,7 @@ void GamePlayController::OnShown() {
   result.FreeCoinBt->onClick.Add({this, &GamePlayController::onFreeFishClick});
   result.ReplayBt->onClick.Add({this, &GamePlayController::onResultReplay});
   result.CloseBt->onClick.Add({this, &GamePlayController::onResultBack});
+  result.SilverCount->OnFinished = {this, &GamePlayController::onSilverCounted};
 }
 
 void GamePlayController::OnHidden() {
@@ -278,15 +279,24 @@ void GamePlayController::showBoardGameOver() {
   Frame::Payout::ReportChallenge(Game(), score);
   Frame::Payout::ReportGameOver(Game(), score, _silver);
   UIGameOver->Open("Score " + std::to_string(score), "Best Score " + std::to_string(best), score >= best, 0.1f);
+  // The balance before this run's silver until the count has shown it arrive.
+  if (_silver > 0) UIGameOver->ShowBalance(G::ProfileService()->Silver() - _silver);
   UIGameOver->CountSilver(_silver, 0.7f, Clock::Game);
   G::AudioPlayer()->PlaySound(C::AudioIds::Sound::MiniGames::ShowGameOver);
 }
 
 void GamePlayController::onDoubleClick() {
   Click();
-  // After the double the doubler label shows the count left as a bare number.
-  if (UIGameOver->Double())
-    UIGameOver->TotalDoubleCoinGameOver->SetValue(std::to_string(G::ProfileService()->DoubleCoin()));
+  const int paid = UIGameOver->Silver();
+  if (!UIGameOver->Double()) return;
+  // The doubler label shows the count left as a bare number, the balance the silver before the double.
+  UIGameOver->TotalDoubleCoinGameOver->SetValue(std::to_string(G::ProfileService()->DoubleCoin()));
+  if (!UIGameOver->BalanceCount->IsRunning()) UIGameOver->ShowBalance(G::ProfileService()->Silver() - paid);
+}
+
+void GamePlayController::onSilverCounted() {
+  // The free fish counts the balance itself.
+  if (!UIGameOver->BalanceCount->IsRunning()) UIGameOver->ShowBalance(G::ProfileService()->Silver());
 }
 
 void GamePlayController::onFreeFishClick() {

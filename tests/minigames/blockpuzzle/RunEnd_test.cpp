@@ -156,7 +156,10 @@ TEST_F(RunEnd, TheBoardCountsThePaidSilverAndTheDoubleCountsOn) {
     AdsTestKit::CloseAdvert(host);  // the gate's interstitial, when one is up
     host.Step();
     ASSERT_TRUE(Shown("UIGameOver")) << c.score;
+    UI::XText& balance = *Game().UIGameOver->TotalSilversOnBoard;
+    EXPECT_EQ(balance.Value(), std::to_string(before)) << "the balance before the run's silver";
     std::vector<std::string> counted = Counted();
+    EXPECT_EQ(balance.Value(), std::to_string(services.profile.Silver()));
     if (counted.front() != "x0") counted.insert(counted.begin(), "x0");
     EXPECT_EQ(counted, c.counted) << c.score;
     EXPECT_EQ(services.profile.Silver(), before + MiniGames::Frame::Info(MiniGames::Frame::GameId::BlockPuzzle).Payout(c.score));
@@ -171,7 +174,10 @@ TEST_F(RunEnd, TheBoardCountsThePaidSilverAndTheDoubleCountsOn) {
   Game().UIGameOver->RefreshOffers();
   const int before = services.profile.Silver();
   ASSERT_TRUE(host.TapOn("DoubleCoinBt"));
+  UI::XText& balance = *Game().UIGameOver->TotalSilversOnBoard;
+  EXPECT_EQ(balance.Value(), std::to_string(before));
   EXPECT_EQ(Counted(), Steps(1600, 320, 3200));
+  EXPECT_EQ(balance.Value(), std::to_string(before + 1600));
   EXPECT_EQ(services.profile.Silver(), before + 1600);
   EXPECT_EQ(Game().UIGameOver->TotalDoubleCoinGameOver->Value(), "1");
 }
