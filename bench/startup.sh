@@ -1,8 +1,9 @@
 #!/bin/bash
 # Cold start: launches the game headless to its first frame and a bare SDL2 program that draws one picture and one
 # text, in turn, RUNS times each (15), every run on a fresh data folder, and prints the median wall time and peak
-# resident memory of each and the ratio of the medians. Run by hand after `make build` and
-# `cmake --build build/release --target bare_sdl`; a loaded machine makes single runs noisy, so trust the medians.
+# resident memory of each, the ratio of the medians and the load average they were taken at. Run by hand after
+# `make build` and `cmake --build build/release --target bare_sdl` (bench/README.md); a loaded machine makes single
+# runs noisy, so trust the medians.
 #   bench/startup.sh [KIVO_PROGRAM]
 set -eu
 cd "$(dirname "$0")/.."
@@ -20,6 +21,7 @@ commands = {
     "game": lambda folder: [game, "--headless", "--frames", "1", "--data-dir", folder],
     "bare": lambda folder: [bare, "assets/Images/Loading/Sticker_010.svg", "assets/Fonts/Game.ttf"],
 }
+load_before = os.getloadavg()[0]
 seconds = {name: [] for name in commands}
 peak_kb = {name: [] for name in commands}
 for _ in range(runs):
@@ -37,4 +39,5 @@ for name in commands:
     print(f"{name}: median {median[name] * 1000:.1f} ms, peak resident {statistics.median(peak_kb[name]) / 1024:.1f} MB"
           f" (fastest {min(seconds[name]) * 1000:.1f} ms, {runs} runs)")
 print(f"ratio game/bare: {median['game'] / median['bare']:.2f}")
+print(f"load average: {load_before:.1f} before, {os.getloadavg()[0]:.1f} after")
 PY
