@@ -71,7 +71,10 @@ TEST_F(StackPlayThrough, FromTheCollectionALifeThenADeclinedChanceThenTheBoardAn
 
   host.TapOn("PlayBt");
   EXPECT_EQ(state(), State::Intro);
+  test_support::Shot("stack-tap");
   TapTheSky();
+  host.Step(10, Step);
+  test_support::Shot("stack-countdown");
   ASSERT_TRUE(FramesUntil([] { return state() == State::Playing; }, 300));
   ASSERT_NO_FATAL_FAILURE(Climb(4));
   host.Step(20, Step);
