@@ -141,5 +141,54 @@ TEST_F(BlockScene, ADragShowsTheGhostAndTheLinesItWouldComplete) {
   EXPECT_EQ(game.board.arrValueCell[3][4], 0) << "cleared";
 }
 
+TEST_F(BlockScene, TheRunIsSavedWhenThePauseBoardOpensAndWhenTheApplicationPauses) {
+  GamePlayController& game = Game();
+  host.TapOn("PLAY");
+  const auto first = FirstFit(0);
+  DropAt(0, first[0], first[1]);
+  ASSERT_TRUE(host.TapOn("PauseBt"));
+  EXPECT_EQ(Settings().GetString(Data::GridKey, ""), Data::ToDigits(game.board.arrValueCell));
+  EXPECT_EQ(Settings().GetString(Data::MiniBlockKey(0), ""), std::to_string(game.miniBlock[0]->indexBlock));
+  EXPECT_TRUE(Data::GetStatusSaveGame());
+  ASSERT_TRUE(host.TapOn("ResumeBt"));
+
+  const auto second = FirstFit(1);
+  DropAt(1, second[0], second[1]);
+  host.engine().SetPaused(true);
+  host.Step();
+  host.engine().SetPaused(false);
+  host.Step();
+  EXPECT_EQ(Settings().GetString(Data::GridKey, ""), Data::ToDigits(game.board.arrValueCell));
+  EXPECT_EQ(Settings().GetString(Data::ColourGridKey, ""), Data::ToDigits(game.board.arrColorCell));
+  EXPECT_EQ(Data::GetScore(), game.Score);
+}
+
+// The result board's replay starts the next run at once; every other way of starting over opens the start board.
+TEST_F(BlockScene, OnlyTheResultBoardsReplaySkipsTheStartBoard) {
+  host.TapOn("PLAY");
+  ASSERT_TRUE(host.TapOn("EndBt"));
+  ASSERT_TRUE(host.TapOn("GiveUpBt"));
+  host.Step();
+  AdsTestKit::CloseAdvert(host);
+  host.Step();
+  host.Advance(1);  // the board's pop-in
+  ASSERT_TRUE(host.TapOn("ReplayBt"));
+  test_support::SettleScreens(host);
+  EXPECT_FALSE(Shown("UIMenu"));
+  EXPECT_FALSE(Game().isGameOver);
+  EXPECT_EQ(Settings().GetInt(Data::ReplayKey, -1), 0) << "read once by the start-up";
+  EXPECT_FALSE(Data::GetStatusSaveGame());
+
+  ASSERT_TRUE(host.TapOn("PauseBt"));
+  ASSERT_TRUE(host.TapOn("PauseReplayBt"));
+  test_support::SettleScreens(host);
+  EXPECT_TRUE(Shown("UIMenu"));
+  host.TapOn("PLAY");
+  ASSERT_TRUE(host.TapOn("EndBt"));
+  ASSERT_TRUE(host.TapOn("EndReplayBt"));
+  test_support::SettleScreens(host);
+  EXPECT_TRUE(Shown("UIMenu"));
+}
+
 }  // namespace
 }  // namespace MiniGame::BlockPuzzle
