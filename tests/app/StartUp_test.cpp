@@ -1,3 +1,4 @@
+#include <SDL_stdinc.h>
 #include <gmock/gmock.h>
 
 #include "app/Game.h"
@@ -20,6 +21,7 @@ namespace {
 
 using namespace engine;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -66,6 +68,22 @@ TEST_F(StartUp, BringsEveryServiceUpWithoutComplaint) {
   EXPECT_EQ(Qx::SceneManager::Loading(true)->Supporter->m_CanvasArray[0]->sortingOrder, 99);
   host.Advance(0.5);
   EXPECT_TRUE(GameObject::FindInWorld("Dot")) << "the overlay's widget runs although it was switched off at first";
+}
+
+// A device opens, but SDL_mixer is not where the game looks for it.
+TEST_F(StartUp, WithoutTheAudioLibraryTheGameStartsSilentlyAndSaysSoOnce) {
+  const auto mix = host.dataFolder() / "mix.raw";
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", mix.string().c_str(), 1);
+  Config::Set("mixer_library", (host.dataFolder() / "none-such.so").string());
+  EXPECT_FALSE(Audio::OpenDevice());
+  LaunchToFirstScreen();
+  ASSERT_TRUE(host.PumpUntil([] { return G::RemoteConfigService()->IsFetchDataCompleted(); }));
+  host.Advance(2);
+  EXPECT_EQ(G::ProfileService()->PlayTimes(), 1);
+  EXPECT_FALSE(GameObject::FindInWorld("LoadingScreen"));
+  EXPECT_THAT(host.log().Errors(), ElementsAre(HasSubstr("none-such.so")));
+  EXPECT_FALSE(std::filesystem::exists(mix));
 }
 
 TEST_F(StartUp, TheFirstFetchReachesTheAdvertService) {
