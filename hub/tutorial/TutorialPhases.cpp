@@ -295,9 +295,19 @@ Task TutorialController::corTutorialPhaser2() {
   _backer->transform().SetLocalPosition(_backer->transform().localPosition() + Vec3{0, band, 0});
   showPopup(lines(DailyChallengeHint));
   co_await WaitForSeconds(0.5f);
-  if (auto* home = dynamic_cast<Scenes::Home*>(HomeController())) {
-    if (home->DailyChallengeController && home->DailyChallengeController->Challenge1View)
-      home->DailyChallengeController->Challenge1View->HighlightForTutorial();
+  // The band left bright holds the home screen's Shop and Play, which may take the player away meanwhile.
+  const auto homeShown = [this] { return dynamic_cast<Scenes::Home*>(HomeController()) != nullptr; };
+  // Away from home the dimming would cover the way back, so it waits with the player.
+  if (!homeShown()) {
+    while (!homeShown()) {
+      backdrop(false);
+      co_await NextFrame();
+    }
+    backdrop(true);
+  }
+  if (auto& home = dynamic_cast<Scenes::Home&>(*HomeController());
+      home.DailyChallengeController && home.DailyChallengeController->Challenge1View) {
+    home.DailyChallengeController->Challenge1View->HighlightForTutorial();
   }
   co_await waitForClosePopup();
 
@@ -306,6 +316,7 @@ Task TutorialController::corTutorialPhaser2() {
   _backer->transform().SetLocalPosition(_backer->transform().localPosition() - Vec3{0, band, 0});
   co_await WaitForSeconds(0.2f);
 
+  while (!homeShown()) co_await NextFrame();
   Qx::SceneManager::View(C::Scenes::Popups::DailyReward, false, true);
   finishPhase(2);
   co_await waitForOpenScene(C::Scenes::Popups::DailyReward);

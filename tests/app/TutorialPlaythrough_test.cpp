@@ -26,6 +26,7 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
+constexpr const char* DailyChallengeHint = "Finish daily challenge streak\nand earn more fishes!";
 constexpr const char* ShakeHint = "Kivo is very active,\ntap and hold Kivo then shake him a bit.";
 
 std::string TopName() { return Qx::SceneManager::Top() ? Qx::SceneManager::Top()->SceneName() : ""; }
@@ -116,8 +117,10 @@ struct TutorialPlaythrough : testing::Test {
   void PlayPhase2() {
     ASSERT_TRUE(host().TapOn("BackBtn"));
     ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Home));
-    ASSERT_NO_FATAL_FAILURE(
-        Acknowledge("Finish daily challenge streak\nand earn more fishes!", "tutorial-daily-challenge-hint"));
+    ASSERT_NO_FATAL_FAILURE(PlayPhase2OnHome());
+  }
+  void PlayPhase2OnHome() {
+    ASSERT_NO_FATAL_FAILURE(Acknowledge(DailyChallengeHint, "tutorial-daily-challenge-hint"));
     ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Popups::DailyReward && ScreensSettled(); }));
     EXPECT_EQ(G::ProfileService()->CurrentTutorialStep(), 2) << "stored as the calendar opens";
     ASSERT_NO_FATAL_FAILURE(Acknowledge("Meow, The first daily reward is ready.\nClaim it now!"));
@@ -260,6 +263,23 @@ TEST_F(TutorialPlaythrough, TheFlyingGameLeftBeforeItsBoardIsPickedUpWhenEntered
   EXPECT_EQ(G::ProfileService()->Silver(), 1000);
   ASSERT_NO_FATAL_FAILURE(SpinAndCollectTheReward());
   EXPECT_EQ(G::ProfileService()->Silver(), 3000);
+}
+
+TEST_F(TutorialPlaythrough, AtStepOneTheDailyChallengeHintOutlastsAVisitToTheShop) {
+  WriteProfile(R"({"TutorialStep":1,"PlayTimes":1,"Silver":3000,"Stickers":[{"Id":11,"PlaygroundId":0}]})");
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Home));
+  ASSERT_TRUE(host().StepUntil([&] { return PopupText() == DailyChallengeHint; }));
+  ASSERT_TRUE(host().TapOn("ShopBtn")) << "in the band left bright";
+  ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Shop && ScreensSettled(); }));
+  EXPECT_EQ(Tutorial().HomeController(), nullptr);
+  ASSERT_TRUE(host().WaitFor("CloseBt", 60)) << "the dimming would leave the player no way back";
+  ASSERT_TRUE(host().TapOn("CloseBt"));
+  ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Home && ScreensSettled(); }));
+  ASSERT_NO_FATAL_FAILURE(PlayPhase2OnHome());
+  EXPECT_EQ(G::ProfileService()->Silver(), 3150);
+  EXPECT_EQ(G::ProfileService()->CurrentTutorialStep(), 2);
+  EXPECT_THAT(host().log().Errors(), IsEmpty());
 }
 
 // A player who left after the calendar opened, with the sticker of phase 1.
