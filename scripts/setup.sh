@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-comfortaa fonts-quicksand
   sox libsox-fmt-base xvfb xauth xdotool imagemagick librsvg2-bin python3
   # Opened at run time rather than linked, so no -dev package has to bring them in.
-  libsdl2-mixer-2.0-0 libcurl4
+  libsdl2-mixer-2.0-0 libcurl4 libssl3
 )
 
 missing=()
