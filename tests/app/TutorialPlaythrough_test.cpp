@@ -2,6 +2,8 @@
 // taps them, then what was saved and reported; and the runs that leave the tutorial half-way.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -87,7 +89,13 @@ struct TutorialPlaythrough : testing::Test {
   // One flap starts the run; then the bird falls to the ground untouched.
   void FlyToTheBoard() {
     host().Tap({270, 400});
-    ASSERT_TRUE(host().StepUntil([&] { return Flappy().IsShowDeathUI(); }, 1200));
+    const auto& panel = Flappy().FlappyController->OneMoreChancePanel;
+    ASSERT_TRUE(host().StepUntil(
+        [&] {
+          secondChanceOffered = secondChanceOffered || (panel && panel->gameObject().activeInHierarchy());
+          return Flappy().IsShowDeathUI();
+        },
+        1200));
     host().Step();
   }
   void PlayPhase1ToTheBoard() {
@@ -178,6 +186,7 @@ struct TutorialPlaythrough : testing::Test {
   }
 
   std::optional<HeadlessHost> run{std::in_place};
+  bool secondChanceOffered = false;
 };
 
 TEST_F(TutorialPlaythrough, ANewPlayerGoesThroughTheThreePhasesIntoTheHub) {
@@ -191,7 +200,9 @@ TEST_F(TutorialPlaythrough, ANewPlayerGoesThroughTheThreePhasesIntoTheHub) {
   ASSERT_NO_FATAL_FAILURE(PlayPhase1ToTheBoard());
   for (GameObject* extra : Flappy().TutorialBoardExtras()) EXPECT_FALSE(extra->activeInHierarchy());
   EXPECT_TRUE(host().StepUntil([] { return G::AdsService()->IsInterstitialLoaded(); }, 60));
+  EXPECT_TRUE(G::AdsService()->IsRewardedAdLoaded());
   EXPECT_EQ(ads::AdLayer::Get().fullScreen(), nullptr) << "no interstitial";
+  EXPECT_FALSE(secondChanceOffered);
   ASSERT_NO_FATAL_FAILURE(TakeTheGift());
   EXPECT_EQ(profile.Silver(), 1000) << "two taps, one gift";
   ASSERT_NO_FATAL_FAILURE(SpinAndCollectTheReward());
@@ -209,7 +220,11 @@ TEST_F(TutorialPlaythrough, ANewPlayerGoesThroughTheThreePhasesIntoTheHub) {
   ASSERT_NO_FATAL_FAILURE(ShakeKivo());
   EXPECT_GT(profile.Silver(), before) << "the shaken fish";
   EXPECT_TRUE(PlaygroundScreen().PlayBtn->gameObject().activeInHierarchy()) << "the screen given back";
-  EXPECT_THAT(AnalyticsEvents(), Contains("FINISH_TUTORIAL_PART3"));
+  std::vector<std::string> finished;
+  std::ranges::copy_if(AnalyticsEvents(), std::back_inserter(finished),
+                       [](const std::string& event) { return event.starts_with("FINISH_TUTORIAL"); });
+  EXPECT_THAT(finished,
+              testing::ElementsAre("FINISH_TUTORIAL_PART1", "FINISH_TUTORIAL_PART2", "FINISH_TUTORIAL_PART3"));
   EXPECT_THAT(host().log().Errors(), IsEmpty());
   const int earned = profile.Silver();
 
