@@ -68,7 +68,8 @@ void BuildMenu(GameObject& canvas, G2048& screen, GameController& controller) {
   MakeImage(close.gameObject(), "Icon", Placement::Fill(22), Sprite::Load("Images/Icons/Close"));
   controller.BackBtn = &close;
 
-  GameObject& silver = MakeImage(menu, "boardSliverFish", Placement::At({-110, -230}, {330, 120}, Align::TopRight),
+  // As far in from the right edge as the close button is from the left.
+  GameObject& silver = MakeImage(menu, "boardSliverFish", Placement::At({-205, -230}, {330, 120}, Align::TopRight),
                                  Sprite::RoundedRect(30), Color::White())
                            .gameObject();
   mainMenu.boardSliverFish = &silver;

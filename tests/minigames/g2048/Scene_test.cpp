@@ -16,8 +16,10 @@
 #include "minigames/g2048/ScoreTracker.h"
 #include "minigames/g2048/Tutorial.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/UiProbe.h"
 #include "tests/support/DailyChallenges.h"
 #include "tests/support/HubScreens.h"
 #include "tests/support/MiniGameFrame.h"
@@ -75,6 +77,17 @@ struct Scene : testing::Test {
   HeadlessHost host;
   test_support::MiniGameServices services;
 };
+
+TEST_F(Scene, TheMenuKeepsEveryPanelAndTextWithinTheScreen) {
+  constexpr float Slack = 0.5f;
+  for (const UiElement& element : UiProbe::Elements()) {
+    if (element.world) continue;
+    const Rect& r = element.rect;
+    EXPECT_TRUE(r.x > -Slack && r.y > -Slack && r.xMax() < Screen::width() + Slack &&
+                r.yMax() < Screen::height() + Slack)
+        << element.path << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+  }
+}
 
 TEST_F(Scene, ALostGameOffersTheLifeThenPaysTheRewardAfterTheInterstitial) {
   ASSERT_TRUE(AdsTestKit::PreLoad(host));
