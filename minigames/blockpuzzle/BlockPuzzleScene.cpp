@@ -174,7 +174,8 @@ void GamePlayController::Build() {
   auto& panel = MiniGames::Frame::SecondChancePanel::Make(canvas, info.PanelSeconds);
   panel.gameObject().SetName("UISecondChance");
   game.UISecondChance = &panel;
-  auto& result = MiniGames::Frame::ResultBoard::Make(canvas, info);
+  // Its back control reopens the game on its start board.
+  auto& result = MiniGames::Frame::ResultBoard::Make(canvas, info, {.CloseCaption = "Menu"});
   result.gameObject().SetName("UIGameOver");
   result.BreakBestScoreLogo = Picture("StatusBest");
   result.NormalLogo = Picture("StatusNormal");

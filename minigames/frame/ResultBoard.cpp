@@ -59,7 +59,7 @@ ResultBoard& ResultBoard::Make(GameObject& canvas, const MiniGameInfo& game, con
                                            "Images/MiniGames/Video", Widgets::Video, options.ClickSound);
   board.ReplayBt = &Widgets::MakeControl(panel, "ReplayBt", Placement::At({-190, -460}, {340, 130}), "Replay",
                                          "Images/MiniGames/Replay", Widgets::Go, options.ClickSound);
-  board.CloseBt = &Widgets::MakeControl(panel, "CloseBt", Placement::At({190, -460}, {340, 130}), "Home",
+  board.CloseBt = &Widgets::MakeControl(panel, "CloseBt", Placement::At({190, -460}, {340, 130}), options.CloseCaption,
                                         "Images/MiniGames/Home", Widgets::Quiet, options.ClickSound);
   board.dailyChallengeGO = &UI::DailyChallengeProcess::Make(root, {0, -680});
   board.dailyChallengeGO->gameObject().SetName("dailyChallengeGO");

@@ -19,6 +19,8 @@ class ResultBoard : public engine::Component {
  public:
   struct Options {
     bool ClickSound = false;  // as for SecondChancePanel
+    // What the leaving control says: "Menu" where it goes back to the game's own start board.
+    const char* CloseCaption = "Home";
   };
   static ResultBoard& Make(engine::GameObject& canvas, const MiniGameInfo& game, const Options& options);
   static ResultBoard& Make(engine::GameObject& canvas, const MiniGameInfo& game) {

@@ -66,7 +66,7 @@ TEST_F(BlockScene, ALostRunOffersTheLifeThenPaysTheScoreOnTheResultBoard) {
   ASSERT_TRUE(challenge);
   EXPECT_EQ(challenge->CompleteValue, score);
 
-  host.TapOn("CloseBt");
+  ASSERT_TRUE(host.TapOn("Menu")) << "the board's way back says where it leads";
   test_support::SettleScreens(host);
   EXPECT_TRUE(Shown("UIMenu"));
   host.TapOn("BackBtn");
