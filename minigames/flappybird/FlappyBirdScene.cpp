@@ -45,7 +45,7 @@ void FlappyBird::Build() {
       MakeImage(menu, "Card", Placement::At({0, 60}, {820, 900}), Sprite::RoundedRect(60), UI::Palette::Paper)
           .gameObject();
   MakePicture(card, "Logo", Placement::At({0, 230}, {320, 320}), GamePicture);
-  UI::MakeXText(card, "Title", Placement::At({0, 10}, {760, 130}), "Flying Kivo", 96, Ink);
+  UI::MakeXText(card, "Title", Placement::At({0, 10}, {760, 130}), "Flappy Kivo", 96, Ink);
   bird.BestScoreTextIntro = &UI::MakeXText(card, "BestScore", Placement::At({0, -110}, {760, 80}), "", 54, Ink);
   screen.PlayBt = &UI::MakeXButton(card, "PlayBt", Placement::At({0, -290}, {460, 150}), "Play");
   screen.CloseBt = &UI::MakeXButton(menu, "CloseBt", Placement::At({170, -95}, {280, 110}, Align::TopLeft), "Close",
