@@ -41,7 +41,7 @@ void AddPlaygroundControls(Playground& screen, GameObject& canvas) {
   screen.PlayBtn = &MakeIconButton(bottom, "PlayBtn", Placement::At({0, BottomRow}, {380, 190}), "Images/Buttons/Play",
                                    "      Play");
   screen.MoreStickerBtn =
-      &MakeIconButton(bottom, "MoreStickerBtn", Placement::At({360, BottomRow}, {220, 190}), "Images/Gacha/Capsule_0");
+      &MakeIconButton(bottom, "MoreStickerBtn", Placement::At({360, BottomRow}, {220, 190}), "Images/Buttons/MoreStickers");
 
   // Over the silver counter's own "+", which leads nowhere on this screen.
   UI::FishPanel& panel = screen.PlaygroundController->FishPanel();

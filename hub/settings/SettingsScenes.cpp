@@ -88,7 +88,8 @@ std::string CreditsText() {
       while (!cell.empty() && cell.back() == ' ') cell.pop_back();
       cells.push_back(cell);
     }
-    if (cells.size() >= 3) text += cells[0] + ": " + cells[1] + " " + cells[2] + "\n\n";
+    // The licence on a line of its own, so it does not read as the end of the work's sentence.
+    if (cells.size() >= 3) text += cells[0] + ": " + cells[1] + "\nLicence: " + cells[2] + "\n\n";
   }
   return text;
 }
@@ -168,7 +169,7 @@ void SettingController::Build() {
 
   GameObject& credits = SubPanel(panel, "CreditsPopup", Size, "Credits");
   Text& creditsText =
-      MakeText(credits, "Text", Placement::At({0, -40}, {800, 1100}), CreditsText(), 32, UI::Palette::Ink);
+      MakeText(credits, "Text", Placement::At({0, -40}, {800, 1100}), CreditsText(), 28, UI::Palette::Ink);
   creditsText.alignment = Align::TopLeft;
   popup.CloseCreditBt = &CloseButton(credits, "CloseCreditBt", Size);
   popup.CreditsPopup = &credits;
