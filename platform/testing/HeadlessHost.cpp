@@ -41,10 +41,10 @@ void HeadlessHost::Advance(double seconds) {
   while (Time::Now(Clock::Real) < until) Step();
 }
 
-bool HeadlessHost::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+bool HeadlessHost::StepUntil(const std::function<bool()>& condition, int maxFrames, Ticks delta) {
   for (int frame = 0; !condition(); ++frame) {
     if (frame == maxFrames) return false;
-    Step();
+    Step(1, delta);
   }
   return true;
 }

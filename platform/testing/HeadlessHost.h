@@ -23,8 +23,8 @@ class HeadlessHost {
   void Step(int frames = 1, Ticks delta = FrameTime);
   // As many frames as cover this much real time.
   void Advance(double seconds);
-  // False when the condition still fails after `maxFrames`.
-  bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
+  // False when the condition still fails after `maxFrames` frames of `delta` each.
+  bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600, Ticks delta = FrameTime);
   // As StepUntil, for work on another thread: the clocks stand still and the limit is a wall-clock watchdog.
   bool PumpUntil(const std::function<bool()>& condition);
 

@@ -60,11 +60,7 @@ struct MiniGameSceneTest : testing::Test {
 
   void Frames(int count = 1) { host.Step(count, Step); }
   bool FramesUntil(const std::function<bool()>& condition, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (condition()) return true;
-      Frames();
-    }
-    return condition();
+    return host.StepUntil(condition, frames, Step);
   }
   // A press and release on a control, as the player's finger gives them.
   void Tap(const engine::Component& widget) {

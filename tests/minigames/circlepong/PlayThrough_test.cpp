@@ -49,8 +49,7 @@ struct PongPlayThrough : Test {
 
   static GameManager& manager() { return *dynamic_cast<CirclePong&>(*Qx::SceneManager::Top()).gameManager; }
   bool FramesUntil(const std::function<bool()>& condition, int frames) {
-    for (int i = 0; i < frames && !condition(); ++i) host.Step(1, Step);
-    return condition();
+    return host.StepUntil(condition, frames, Step);
   }
 };
 

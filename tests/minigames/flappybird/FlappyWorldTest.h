@@ -68,11 +68,7 @@ struct FlappyWorldTest : testing::Test {
     Frames();
   }
   bool FramesUntil(const std::function<bool()>& condition, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (condition()) return true;
-      Frames();
-    }
-    return condition();
+    return host.StepUntil(condition, frames, Step);
   }
 
   engine::HeadlessHost host;

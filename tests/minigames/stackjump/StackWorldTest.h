@@ -61,11 +61,7 @@ struct StackWorldTest : testing::Test {
 
   void Frames(int count = 1) { host.Step(count, Step); }
   bool FramesUntil(const std::function<bool()>& condition, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (condition()) return true;
-      Frames();
-    }
-    return condition();
+    return host.StepUntil(condition, frames, Step);
   }
   void Tap() {
     engine::Input::Push(engine::PointerInput{engine::PointerInput::Action::Down, {270, 300}});
