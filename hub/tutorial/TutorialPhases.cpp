@@ -269,15 +269,11 @@ void TutorialController::payFreeGift() {
 void TutorialController::payReward() {
   if (std::exchange(_rewardPaid, true)) return;
   auto& profile = *G::ProfileService();
+  // The playground's silver counts up with its own number label (the playground world gives it one).
   UI::XNumberLabel* counter = nullptr;
   if (auto* screen = playground()) {
-    GameObject& value = screen->PlaygroundController->FishPanel().SilverFishValue->gameObject();
-    counter = value.GetComponent<UI::XNumberLabel>();
-    if (!counter) {
-      counter = &value.AddComponent<UI::XNumberLabel>();
-      counter->Label = screen->PlaygroundController->FishPanel().SilverFishValue;
-    }
-    counter->Init(profile.Silver());
+    counter = screen->PlaygroundController->FishPanel().SilverFishValue->GetComponent<UI::XNumberLabel>();
+    if (counter) counter->Init(profile.Silver());
   }
   profile.AddSilver(RewardSilver);
   if (counter) counter->Set(profile.Silver(), true);
