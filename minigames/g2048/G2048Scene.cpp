@@ -198,9 +198,6 @@ void GameController::Build() {
   BuildGameplay(canvas, screen, board);
   screen.gameManager = board;
   BuildMenu(canvas, screen, controller);
-  const auto& menu = *screen.MainMenuCanvas->GetComponent<MainMenu>();
-  board->bestScoreMenuText = menu.BestScoreLable;
-  board->sliverTextMenu = menu.SliverLable;
   BuildConfirms(canvas, screen);
   BuildGameOver(canvas, screen, *board, controller);
   BuildTutorial(canvas, screen, *board);

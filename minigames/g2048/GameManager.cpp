@@ -53,8 +53,10 @@ void GameManager::newGame() {
   ++_game;
   skipCounter = 0;
   _chances = {};
+  _removingTiles = false;
   for (auto& row : AllTiles) {
     for (auto& tile : row) {
+      tile->CancelMoreChance();
       tile->number = 0;
       tile->SetEmpty();
     }

@@ -87,8 +87,6 @@ class GameManager : public engine::Component {
 
   engine::Handle<Frame::SecondChancePanel> secondChancePanel;
   engine::Handle<Frame::ResultBoard> resultBoard;
-  // The start menu's texts, brought up to date at each game over.
-  engine::Handle<engine::Text> bestScoreMenuText, sliverTextMenu;
   engine::Handle<Frame::InterstitialGate> gate;
 
   void AnimationReach2048(int value);
@@ -114,7 +112,6 @@ class GameManager : public engine::Component {
   void LineOf(MoveDirection direction, int index, Line& line, bool& towardHighEnd) const;
   void FinishRemovals();
   void FinalGameOver();
-  void MenuTexts();
 
   std::array<std::array<engine::Handle<Tile>, 4>, 4> AllTiles;
   GameState _lastState = GameState::Playing;

@@ -42,7 +42,6 @@ void GameManager::GameOver() {
 }
 
 void GameManager::FinalGameOver() {
-  MenuTexts();
   calcFishes(TheScore(), false);
   Log::Info("Game Over");
   if (!gate || !gate->TryShow()) showBoardGameOver();
@@ -52,16 +51,8 @@ void GameManager::EndGame() {
   CancelGameOverTimer();
   state = GameState::GameOver;
   G::AudioPlayer()->PlaySound(C::AudioIds::Sound::MiniGames::ShowGameOver);
-  MenuTexts();
   calcFishes(TheScore(), false);
   if (!gate || !gate->TryShow()) showBoardGameOver();
-}
-
-// The start menu is filled once a visit; a game over brings its best and its balance (before the payment) up to
-// date for when the player goes back to it.
-void GameManager::MenuTexts() {
-  if (bestScoreMenuText) bestScoreMenuText->text = "BEST SCORE: " + std::to_string(ScoreTracker::StoredBest());
-  if (sliverTextMenu) sliverTextMenu->text = std::to_string(G::ProfileService()->Silver());
 }
 
 void GameManager::calcFishes(int score, bool /*breakBestScore*/) {

@@ -13,9 +13,12 @@ namespace MiniGames::G2048 {
 
 void MainMenu::OnActive() { SliverLable->text = std::to_string(G::ProfileService()->Silver()); }
 
-void MainMenu::Start() {
+void MainMenu::OnEnable() {
   OnActive();
   BestScoreLable->text = "BEST SCORE: " + std::to_string(ScoreTracker::StoredBest());
+}
+
+void MainMenu::Start() {
   Frame::SceneSteps::StartMusic(Frame::Info(Frame::GameId::G2048));
   if (boardSliverFish) Frame::TallScreen::MoveDown(boardSliverFish->transform(), Frame::Info(Frame::GameId::G2048));
 }

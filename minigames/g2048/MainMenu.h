@@ -6,7 +6,8 @@
 
 namespace MiniGames::G2048 {
 
-// The start menu, filled once a visit at its first frame.
+// The start menu. Its balance and best are read each time it comes up, since a game, its double or its free fish
+// may have paid since it was last shown.
 class MainMenu : public engine::Component {
  public:
   engine::Handle<engine::Text> SliverLable, BestScoreLable;
@@ -15,6 +16,7 @@ class MainMenu : public engine::Component {
   void OnActive();
 
  protected:
+  void OnEnable() override;
   void Start() override;
 };
 

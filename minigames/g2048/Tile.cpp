@@ -81,11 +81,18 @@ void Tile::ApplyMaxStyleFromHolder(int index, const std::string& numberText) {
 
 void Tile::AnimMoreChance() {
   _removing = true;
-  Tweens::NewSequence(*this)
+  _removal = Tweens::NewSequence(*this)
       .AppendInterval(Utils::XRandom::Range(0.3f, 1.1f))
       .Append(Tweens::Scale(transform(), 0, 0.35f).SetEase(Ease::Linear))
       .AppendInterval(0.2f)
       .AppendCallback({this, &Tile::EndAnimMoreChance});
+}
+
+void Tile::CancelMoreChance() {
+  if (!_removing) return;
+  _removal.Kill();
+  _removing = false;
+  transform().SetLocalScale(Vec3::One());
 }
 
 void Tile::EndAnimMoreChance() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/Tween.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,8 @@ class Tile : public engine::Component {
   // The continue's removal: the tile keeps its number until its shrink has ended.
   void AnimMoreChance();
   void EndAnimMoreChance();
+  // A removal belongs to the game that continued: the next game stops it, and the tile keeps what it holds then.
+  void CancelMoreChance();
   bool IsRemoving() const { return _removing; }
 
   int number = 0;
@@ -45,6 +48,7 @@ class Tile : public engine::Component {
 
  private:
   bool _removing = false;
+  engine::Sequence _removal;
 };
 
 }  // namespace MiniGames::G2048

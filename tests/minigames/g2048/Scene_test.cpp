@@ -10,6 +10,7 @@
 #include "hub/challenges/DailyChallengeCompleted.h"
 #include "hub/collection/MiniGameCollection.h"
 #include "minigames/frame/MiniGameInfo.h"
+#include "minigames/frame/ResultBoard.h"
 #include "minigames/g2048/G2048.h"
 #include "minigames/g2048/GameController.h"
 #include "minigames/g2048/GameManager.h"
@@ -34,6 +35,9 @@ using testing::Contains;
 using testing::HasSubstr;
 
 using Grid = std::array<std::array<int, 4>, 4>;
+
+// The board's wait before it pops in, and the pop-in: a control under a finger moves until then.
+constexpr double ResultBoardPopIn = 0.2 + Frame::ResultBoard::GrowSeconds + Frame::ResultBoard::SettleSeconds;
 
 // The 2048 as the player reaches it: from the mini-game collection's button.
 struct Scene : testing::Test {
@@ -74,6 +78,27 @@ struct Scene : testing::Test {
     host.Drag({400, 300}, {200, 300}, 4);
   }
 
+
+  int TilesShown() const {
+    int shown = 0;
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 4; ++c) shown += Board().TileAt(r, c).Number() != 0;
+    }
+    return shown;
+  }
+  // Swipes left, right, up and down until one of them moves the board; true when that spawned a tile.
+  bool ASwipeSpawnsATile() {
+    const Vec2 middle{270, 300};
+    for (const Vec2 way : {Vec2{-200, 0}, Vec2{200, 0}, Vec2{0, 200}, Vec2{0, -200}}) {
+      const int before = TilesShown();
+      host.Drag(middle, middle + way, 4);
+      host.Step();
+      if (TilesShown() != before) return TilesShown() == before + 1;
+    }
+    return false;
+  }
+  std::string Label(const char* name) const { return GameObject::FindInWorld(name)->GetComponent<Text>()->text; }
+
   HeadlessHost host;
   test_support::MiniGameServices services;
 };
@@ -87,6 +112,45 @@ TEST_F(Scene, TheMenuKeepsEveryPanelAndTextWithinTheScreen) {
                 r.yMax() < Screen::height() + Slack)
         << element.path << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
   }
+}
+
+// A continue's tiles shrink away for up to 1.65 s; a game started meanwhile must not lose its own tiles to them.
+TEST_F(Scene, ANewGameStartedWhileAContinuesTilesShrinkHasItsTwoTilesAndPlays) {
+  host.TapOn("PLAY");
+  LastMove();
+  host.Advance(1.1);
+  ASSERT_TRUE(host.TapOn("ButtonUseExtraLifeOMC"));
+  ASSERT_TRUE(Board().IsRemovingTiles());
+  host.TapOn("BackBt");
+  host.TapOn("BackHomeYes");
+  host.TapOn("PLAY");
+  ASSERT_TRUE(Board().IsRemovingTiles() || Board().state == GameState::Playing);
+  host.Advance(2);
+  EXPECT_EQ(TilesShown(), 2) << "back, YES, PLAY after a life";
+  EXPECT_EQ(Board().state, GameState::Playing);
+  EXPECT_TRUE(ASwipeSpawnsATile());
+
+  // The video this time (the life is spent), then End, the board and its Replay.
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  LastMove();
+  host.Advance(1.1);
+  ASSERT_TRUE(Shown("ButtonVideoAdsOMC"));
+  host.TapOn("ButtonVideoAdsOMC");
+  ASSERT_TRUE(AdsTestKit::WatchVideo(host));
+  host.Step();
+  ASSERT_TRUE(Board().IsRemovingTiles()) << "continued by the video";
+  host.TapOn("EndBt");
+  host.TapOn("EndYes");
+  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  ASSERT_TRUE(host.WaitFor("ReplayBt"));
+  host.Advance(ResultBoardPopIn);
+  ASSERT_TRUE(Board().IsRemovingTiles()) << "still within the removals";
+  ASSERT_TRUE(host.TapOn("ReplayBt"));
+  ASSERT_FALSE(Shown("GameOverCanvas"));
+  host.Advance(2);
+  EXPECT_EQ(TilesShown(), 2) << "End, board, Replay after a video";
+  EXPECT_EQ(Board().state, GameState::Playing);
+  EXPECT_TRUE(ASwipeSpawnsATile());
 }
 
 TEST_F(Scene, ALostGameOffersTheLifeThenPaysTheRewardAfterTheInterstitial) {
@@ -256,6 +320,32 @@ TEST_F(Rewards, TheDoubleWantsALoadedVideoThoughItShowsNone) {
   EXPECT_EQ(services.profile.DoubleCoin(), 0);
   host.Advance(3);
   EXPECT_EQ(Counted(), "x120");
+}
+
+TEST_F(Rewards, TheMenuAndTheBoardShowTheBalanceThePlayerHoldsAfterAPayoutADoubleAndFreeFish) {
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  EndWith(60);
+  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  ASSERT_TRUE(host.WaitFor("DoubleCoinBt"));
+  host.Advance(3);
+  EXPECT_EQ(Label("TotalSilversOnBoard"), "560");
+  ASSERT_TRUE(host.TapOn("DoubleCoinBt"));
+  host.Advance(3);
+  EXPECT_EQ(Label("TotalSilversOnBoard"), "620");
+  ASSERT_TRUE(host.TapOn("FreeCoinBt"));
+  ASSERT_TRUE(AdsTestKit::WatchVideo(host));
+  host.Advance(4);
+  const int silver = services.profile.Silver();
+  ASSERT_GE(silver, 620 + 100) << "the free fish paid";
+  EXPECT_EQ(Label("TotalSilversOnBoard"), std::to_string(silver));
+
+  host.TapOn("ReplayBt");
+  host.TapOn("BackBt");
+  host.TapOn("BackHomeYes");
+  ASSERT_TRUE(Shown("MainMenuCanvas"));
+  test_support::Shot("g2048-menu-after-reward");
+  EXPECT_EQ(Label("SliverLable"), std::to_string(silver));
+  EXPECT_EQ(Label("BestScoreLable"), "BEST SCORE: " + std::to_string(ScoreTracker::StoredBest()));
 }
 
 TEST_F(Scene, AContinueOnABoardWithNothingBelow64StillClearsTiles) {
