@@ -61,16 +61,21 @@ void buildOverlay(TutorialController& tutorial, GameObject& root) {
   front.overrideSorting = true;
   GameObject& frontObject = front.gameObject();
 
-  GameObject& popup = MakeRect(frontObject, "Popup", Placement::At({0, 120}, {900, 520}));
+  // Kivo pokes out of the top left corner. The message gets the panel's whole width below him and above the two
+  // buttons, room for three lines, so that a long first line never starts under his picture.
+  constexpr float PopupTop = 290;
+  GameObject& popup = MakeRect(frontObject, "Popup", Placement::At({0, 120}, {900, 2 * PopupTop}));
   tutorial._popupPanel = &popup.transform();
   popup.transform().SetLocalScale(Vec3{});
   MakeImage(popup, "Bubble", Placement::Fill(), nullptr, UI::Palette::Paper);
-  MakeImage(popup, "Kivo", Placement::At({-330, 190}, {200, 200}), Sprite::Load("Images/Kivo"));
-  MakeImage(popup, "BubbleIcon", Placement::At({330, 200}, {120, 120}), Sprite::Load("Images/Tutorial/Bubble"));
+  MakeImage(popup, "Kivo", Placement::At({-330, PopupTop - 70}, {200, 200}), Sprite::Load("Images/Kivo"));
+  MakeImage(popup, "BubbleIcon", Placement::At({330, PopupTop - 60}, {120, 120}),
+            Sprite::Load("Images/Tutorial/Bubble"));
   tutorial._popupContent =
-      &MakeText(popup, "_popupContent", Placement::At({0, 40}, {820, 260}), "", 46, UI::Palette::Ink);
-  tutorial._continue = &UI::MakeXButton(popup, "_continue", Placement::At({-170, -180}, {300, 110}), "Continue");
-  tutorial._next = &UI::MakeXButton(popup, "_next", Placement::At({170, -180}, {300, 110}), "Next");
+      &MakeText(popup, "_popupContent", Placement::At({0, -10}, {820, 220}), "", 46, UI::Palette::Ink);
+  const float buttonsY = 90 - PopupTop;
+  tutorial._continue = &UI::MakeXButton(popup, "_continue", Placement::At({-170, buttonsY}, {300, 110}), "Continue");
+  tutorial._next = &UI::MakeXButton(popup, "_next", Placement::At({170, buttonsY}, {300, 110}), "Next");
 
   auto& stickerPicture = MakeImage(frontObject, "Sticker", Placement::At({0, -460}, {260, 260}),
                                    Sprite::Load("Images/Stickers/Sticker_011"));

@@ -13,6 +13,7 @@
 #include "hub/popups/ReceiveReward.h"
 #include "hub/tutorial/TutorialController.h"
 #include "hub/tutorial/TutorialFlappyBird.h"
+#include "hub/tutorial/TutorialTexts.h"
 #include "platform/anim/Tweens.h"
 #include "platform/physics/BoxCollider.h"
 #include "profile/ProfileService.h"
@@ -25,31 +26,6 @@ using namespace engine;
 using ButtonName = TutorialController::TutorialConfig::ButtonName;
 
 namespace {
-
-// The texts are stored with the two-character escape for a line break.
-std::string lines(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      out += '\n';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-constexpr const char* Welcome = "Meow! Welcome\\nto Kivoland.";
-constexpr const char* Goal = "This goal is to play mini-games to\\ncollect a bunch of cutest stickers.";
-constexpr const char* GetStarted = "Let's get started right away.";
-constexpr const char* FreeGift = "What a good game!\\nLet's collect your first free gift.";
-constexpr const char* FirstSticker = "Now let's get your first sticker.";
-constexpr const char* PlayMore = "Now, let's play and earn more stickers with\\nKivoland!!!";
-constexpr const char* ShakeKivo = "Kivo is very active,\\ntap and hold Kivo then shake him a bit.";
-constexpr const char* DailyChallengeHint = "Finish daily challenge streak\\nand earn more fishes!";
-constexpr const char* DailyRewardReady = "Meow, The first daily reward is ready.\\nClaim it now!";
-constexpr const char* ComeBack = "Come back everyday\\nto earn more gifts.";
 
 constexpr int RewardSilver = 3000;
 constexpr float RewardVolume = 0.7f;
@@ -84,15 +60,15 @@ Task TutorialController::corTutorialPhaser1() {
   playground()->MoveCameraToSticker();
   co_await WaitForSeconds(1.6f);
 
-  showPopup(lines(Welcome));
+  showPopup(TutorialTexts::Lines(TutorialTexts::Welcome));
   co_await WaitForSeconds(0.1f);
   G::AudioPlayer()->PlaySound(C::AudioIds::Sound::MeoW);
   _needClosePopup = false;
   co_await waitForClosePopup();
-  showPopup(lines(Goal));
+  showPopup(TutorialTexts::Lines(TutorialTexts::Goal));
   co_await waitForClosePopup();
   _needClosePopup = false;
-  showPopup(lines(GetStarted));
+  showPopup(TutorialTexts::Lines(TutorialTexts::GetStarted));
   _needClosePopup = true;
   co_await waitForClosePopup();
 
@@ -154,7 +130,7 @@ Task TutorialController::corTutorialPhaser1() {
   movePopupTo(-180);
   co_await WaitForSeconds(0.3f);
   Tweens::Fade(*_backerCanvasGroup, BackdropAlpha, 0.2f);
-  showPopup(lines(FreeGift));
+  showPopup(TutorialTexts::Lines(TutorialTexts::FreeGift));
   co_await waitForClosePopup();
 
   _freeGift->OnClicked.Add({this, [this](UI::XButton&) { payFreeGift(); }});
@@ -180,7 +156,7 @@ Task TutorialController::corTutorialPhaser1() {
   unHighlightObject(&_freeGift->gameObject());
   co_await WaitForSeconds(0.2f);
 
-  showPopup(lines(FirstSticker));
+  showPopup(TutorialTexts::Lines(TutorialTexts::FirstSticker));
   co_await waitForClosePopup();
   _gachaBt->OnClicked.Add({this, [](UI::XButton&) {
                              Qx::SceneManager::Scene(C::Scenes::GachaMachine, true,
@@ -246,7 +222,7 @@ Task TutorialController::corTutorialPhaser1() {
   co_await waitForButtonClick(ButtonName::RwClaimBt);
   co_await WaitForSeconds(0.2f);
 
-  showPopup(lines(PlayMore));
+  showPopup(TutorialTexts::Lines(TutorialTexts::PlayMore));
   co_await waitForClosePopup();
   backdrop(false);
   while (!playgroundShown()) co_await NextFrame();
@@ -289,7 +265,7 @@ Task TutorialController::corTutorialPhaser2() {
   const float band = challengeBand();
   movePopupTo(300);
   _backer->transform().SetLocalPosition(_backer->transform().localPosition() + Vec3{0, band, 0});
-  showPopup(lines(DailyChallengeHint));
+  showPopup(TutorialTexts::Lines(TutorialTexts::DailyChallengeHint));
   co_await WaitForSeconds(0.5f);
   // The band left bright holds the home screen's Shop and Play, which may take the player away meanwhile.
   const auto homeShown = [this] { return dynamic_cast<Scenes::Home*>(HomeController()) != nullptr; };
@@ -318,7 +294,7 @@ Task TutorialController::corTutorialPhaser2() {
   co_await waitForOpenScene(C::Scenes::Popups::DailyReward);
   co_await WaitForSeconds(0.2f);
 
-  showPopup(lines(DailyRewardReady));
+  showPopup(TutorialTexts::Lines(TutorialTexts::DailyRewardReady));
   co_await waitForClosePopup();
   co_await WaitForSeconds(0.2f);
 
@@ -345,7 +321,7 @@ Task TutorialController::corTutorialPhaser2() {
   co_await waitForButtonClick(ButtonName::DailyRwClaimBt);
   co_await WaitForSeconds(0.25f);
 
-  showPopup(lines(ComeBack));
+  showPopup(TutorialTexts::Lines(TutorialTexts::ComeBack));
   co_await waitForClosePopup();
   co_await WaitForSeconds(0.2f);
 
@@ -395,7 +371,7 @@ Task TutorialController::corTutorialPhaser3() {
     screen.MoveCameraToSecondSticker();
   }
   co_await WaitForSeconds(2);
-  showPopup(lines(ShakeKivo));
+  showPopup(TutorialTexts::Lines(TutorialTexts::ShakeKivo));
   co_await waitForClosePopup();
 
   while (!playground()) co_await NextFrame();

@@ -119,7 +119,7 @@ struct TutorialPlaythrough : testing::Test {
     ASSERT_NO_FATAL_FAILURE(WaitForScreen(C::Scenes::Playground));
     ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Popups::ReceiveReward && ScreensSettled(); }));
     ASSERT_NO_FATAL_FAILURE(DoubleTap("CloseBtn"));
-    ASSERT_NO_FATAL_FAILURE(Acknowledge("Now, let's play and earn more stickers with\nKivoland!!!"));
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("Now, let's play and earn more stickers with\nKivoland!!!", "tutorial-play-more"));
     ASSERT_TRUE(host().StepUntil([] { return G::ProfileService()->CurrentTutorialStep() == 1; }));
   }
   void PlayPhase2() {
@@ -131,7 +131,7 @@ struct TutorialPlaythrough : testing::Test {
     ASSERT_NO_FATAL_FAILURE(Acknowledge(DailyChallengeHint, "tutorial-daily-challenge-hint"));
     ASSERT_TRUE(host().StepUntil([] { return TopName() == C::Scenes::Popups::DailyReward && ScreensSettled(); }));
     EXPECT_EQ(G::ProfileService()->CurrentTutorialStep(), 2) << "stored as the calendar opens";
-    ASSERT_NO_FATAL_FAILURE(Acknowledge("Meow, The first daily reward is ready.\nClaim it now!"));
+    ASSERT_NO_FATAL_FAILURE(Acknowledge("Meow, The first daily reward is ready.\nClaim it now!", "tutorial-daily-reward-ready"));
     ASSERT_NO_FATAL_FAILURE(TapPointed("DailyRewardItem", ButtonName::DailyRwFirstObjBt));
     ASSERT_TRUE(host().WaitFor("DialogClaimBtn"));
     ASSERT_TRUE(host().TapOn("DialogClaimBtn"));

@@ -8,7 +8,11 @@
 #include "framework/ui/WidgetBuilders.h"
 #include "platform/core/Time.h"
 #include "profile/ProfileService.h"
+#include "hub/tutorial/TutorialTexts.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/UiProbe.h"
 #include "tests/support/HubScreens.h"
+#include "tests/support/Shot.h"
 
 namespace Gameplay::Controllers {
 namespace {
@@ -37,6 +41,28 @@ struct TutorialControllerTest : testing::Test {
   TaskHandle Run(Task task) { return tutorial->StartCoroutine(std::move(task)); }
   float PopupScale() const { return tutorial->_popupPanel->localScale().x; }
 };
+
+// Where a part of the popup is drawn, in screen pixels.
+Rect PopupPart(const char* name) {
+  for (const UiElement& element : UiProbe::Elements()) {
+    if (element.path.ends_with(std::string("Popup/") + name)) return element.rect;
+  }
+  ADD_FAILURE() << "no " << name << " in the popup";
+  return {};
+}
+
+// The rectangle that a text's lines cover, rather than the box they are laid out in.
+Rect Inked(Text& text) {
+  const Rect box = PopupPart(text.gameObject().name().c_str());
+  const float pixelsPerUnit = box.width / text.transform().rect().width;
+  const Vec2 size = text.preferredSize() * pixelsPerUnit;
+  return {box.x + (box.width - size.x) * text.alignment.x, box.y + (box.height - size.y) * text.alignment.y, size.x,
+          size.y};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+}
 
 TEST_F(TutorialControllerTest, IsOneInstanceThatSurvivesScenesAndIsGoneOnceDestroyed) {
   test_support::RegisterStandIns({"Home"});
@@ -122,6 +148,38 @@ TEST_F(TutorialControllerTest, PopupOpensClosesAndCrossFadesItsText) {
   EXPECT_TRUE(tutorial->IsClosedPopup());
   EXPECT_FLOAT_EQ(PopupScale(), 0);
   EXPECT_TRUE(tutorial->_backer->activeSelf()) << "closing leaves the backdrop to the phases";
+}
+
+TEST_F(TutorialControllerTest, EveryMessageStandsClearOfKivosPictureAndTheButtonsInsideThePopup) {
+  namespace Texts = TutorialTexts;
+  test_support::RegisterStandIns({"Home"});
+  Start(R"({"TutorialStep":7})");
+  tutorial->Init();
+  test_support::OpenScene(host, "Home");
+  // The phases move the popup down over the gift panel and up over the daily challenges.
+  const auto moved = [](const char* text) {
+    if (text == Texts::FreeGift || text == Texts::FirstSticker) return -180.0f;
+    return text == Texts::DailyChallengeHint ? 300.0f : 0.0f;
+  };
+  constexpr float BannerPixels = 150.0f / 2;
+  for (std::size_t index = 0; index < Texts::All.size(); ++index) {
+    const char* stored = Texts::All[index];
+    SCOPED_TRACE(stored);
+    tutorial->movePopupTo(moved(stored));
+    tutorial->showPopup(Texts::Lines(stored));
+    host.Advance(0.6);
+    const Rect text = Inked(*tutorial->_popupContent), panel = PopupPart("Bubble");
+    EXPECT_TRUE(Inside(text, panel));
+    for (const char* part : {"Kivo", "BubbleIcon", "_continue", "_next"}) {
+      const Rect overlap = text.Intersection(PopupPart(part));
+      EXPECT_EQ(overlap.width * overlap.height, 0) << part;
+    }
+    EXPECT_TRUE(Inside(panel, {0, 0, static_cast<float>(Screen::width()), Screen::height() - BannerPixels}));
+    test_support::Shot("tutorial-popup-" + std::to_string(index + 1));
+    tutorial->nextStep();
+    host.Advance(0.4);
+    tutorial->movePopupTo(-moved(stored));
+  }
 }
 
 TEST_F(TutorialControllerTest, HighlightLiftsAControlAboveTheBackdropAndUnhighlightPutsItBack) {
