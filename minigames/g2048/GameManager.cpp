@@ -289,10 +289,11 @@ void GameManager::FinishRemovals() {
   }
   _removingTiles = false;
   UpdateEmptyTiles();
-  if (state == GameState::Paused) {
-    _lastState = GameState::Playing;
-  } else {
+  // Only a game still waiting on them goes back to play: one ended meanwhile stays over behind its board.
+  if (state == GameState::WaitingForMoveToEnd) {
     state = GameState::Playing;
+  } else if (state == GameState::Paused && _lastState == GameState::WaitingForMoveToEnd) {
+    _lastState = GameState::Playing;
   }
 }
 

@@ -153,6 +153,21 @@ TEST_F(Scene, ANewGameStartedWhileAContinuesTilesShrinkHasItsTwoTilesAndPlays) {
   EXPECT_TRUE(ASwipeSpawnsATile());
 }
 
+TEST_F(Scene, AGameEndedWhileAContinuesTilesShrinkStaysOverBehindItsBoard) {
+  host.TapOn("PLAY");
+  LastMove();
+  host.Advance(1.1);
+  ASSERT_TRUE(host.TapOn("ButtonUseExtraLifeOMC"));
+  host.TapOn("EndBt");
+  host.TapOn("EndYes");
+  host.Advance(2);
+  EXPECT_EQ(Board().state, GameState::GameOver) << "the removals ended after the game";
+  const int tiles = TilesShown();
+  EXPECT_FALSE(ASwipeSpawnsATile()) << "swipes on the board reach no tile";
+  EXPECT_EQ(TilesShown(), tiles);
+  EXPECT_TRUE(Shown("GameOverCanvas"));
+}
+
 TEST_F(Scene, ALostGameOffersTheLifeThenPaysTheRewardAfterTheInterstitial) {
   ASSERT_TRUE(AdsTestKit::PreLoad(host));
   test_support::Shot("g2048-menu");
