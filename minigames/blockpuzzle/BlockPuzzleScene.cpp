@@ -3,6 +3,7 @@
 #include "framework/scenes/ScreenBuilder.h"
 #include "framework/ui/WidgetBuilders.h"
 #include "minigames/blockpuzzle/GamePlayController.h"
+#include "minigames/blockpuzzle/Menu.h"
 #include "minigames/frame/FrameWidgets.h"
 #include "minigames/frame/MiniGameInfo.h"
 #include "platform/core/GameObject.h"
@@ -122,19 +123,22 @@ void BuildPlay(GameObject& canvas, GamePlayController& game) {
 
 void BuildMenu(GameObject& canvas, GamePlayController& game) {
   GameObject& menu = MakeImage(canvas, "UIMenu", Placement::Fill(), Sprite::Square(), Page).gameObject();
+  // Off until the start-up or the pause board's home switches it on, so that its setup waits for its first showing.
+  menu.SetActive(false);
   game.UIMenu = &menu;
+  auto& startBoard = menu.AddComponent<Menu>();
   IconButton(menu, "BackBtn", {-430, 800}, Sprite::Load("Images/Icons/Back"),
              {&game, &GamePlayController::onBackToHomeClick});
   GameObject& silver =
       MakeImage(menu, "boardSliverFish", Placement::At({330, 800}, {330, 120}), Sprite::RoundedRect(30), Light)
           .gameObject();
-  game.boardSliverFish = &silver.transform();
+  startBoard.boardSliverFish = &silver.transform();
   MakeImage(silver, "Fish", Placement::At({-105, 0}, {100, 100}), Sprite::Load("Images/Icons/SilverFish"));
-  game.lbSliveFish = &MakeText(silver, "lbSliveFish", Placement::At({50, 0}, {200, 90}), "0", 56, Page);
+  startBoard.lbSliveFish = &MakeText(silver, "lbSliveFish", Placement::At({50, 0}, {200, 90}), "0", 56, Page);
 
   MakeImage(menu, "Logo", Placement::At({0, 380}, {460, 460}), Sprite::Load("Images/Games/BlockPuzzle"));
   MakeText(menu, "Title", Placement::At({0, 60}, {1000, 170}), "BLOCK PUZZLE", 120, Light);
-  game.lbBestScore = &MakeText(menu, "lbBestScore", Placement::At({0, -110}, {900, 90}), "BEST SCORE: 0", 60, Warm);
+  startBoard.lbBestScore = &MakeText(menu, "lbBestScore", Placement::At({0, -110}, {900, 90}), "BEST SCORE: 0", 60, Warm);
   Button& play = PlainButton(menu, "PlayBtn", {0, -360}, {520, 180}, "PLAY", Warm, {&game, &GamePlayController::onPlay},
                              84);
   MakeImage(play.gameObject(), "Icon", Placement::At({-180, 0}, {90, 90}), Picture("Play"));

@@ -15,6 +15,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Canvas.h"
+#include "services/ads/IAdsService.h"
 
 namespace MiniGame::BlockPuzzle {
 
@@ -38,7 +39,9 @@ void GamePlayController::Start() {
     UIMenu->SetActive(false);
     startRun();
   } else {
+    // The start board sets itself up as it first shows (Menu).
     UIMenu->SetActive(true);
+    G::AdsService()->HideBanner();
   }
   if (UIAnim) UIAnim->SetActive(true);
   updateFishs();

@@ -40,13 +40,11 @@ class GamePlayController : public Qx::Controller {
   engine::Handle<engine::Text> TextScore, TextBestScore, TextScoreShow;
   std::vector<engine::Handle<UI::XText>> Silvers, Golds;
   engine::Handle<engine::GameObject> UIMenu, UIPause, UIEnd, UIAnim;
-  engine::Handle<engine::Text> lbSliveFish, lbBestScore, endScore;
+  engine::Handle<engine::Text> endScore;
   engine::Handle<MiniGames::Frame::SecondChancePanel> UISecondChance;
   engine::Handle<MiniGames::Frame::ResultBoard> UIGameOver;
   engine::Handle<MiniGames::Frame::InterstitialGate> gate;
   engine::Handle<engine::Transform> _canvas;  // converts the pointer into canvas units
-  engine::Handle<engine::Transform> boardSliverFish;
-  bool menuShown = false;
 
   // The board.
   std::array<std::array<engine::Handle<BlockPuzzle::Cell>, 10>, 10> arrCell;
@@ -161,7 +159,7 @@ class GamePlayController : public Qx::Controller {
   engine::TaskHandle _pendingDecision;
   engine::TaskHandle _pendingTutorialStep;
   bool _watchAds = false;
-  bool _paid = false;
+  bool _isRunClosed = false;
   int _silver = 0;
 };
 

@@ -1,6 +1,7 @@
 // The visit's flow around the board: the start, pause and end boards, the second chance, the payout and the result
 // board.
 #include <string>
+#include <utility>
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/startup/C.h"
@@ -13,7 +14,6 @@
 #include "minigames/frame/Payout.h"
 #include "minigames/frame/RewardedVideo.h"
 #include "minigames/frame/SceneSteps.h"
-#include "minigames/frame/TallScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/settings/SettingsStore.h"
 #include "profile/ProfileService.h"
@@ -36,16 +36,8 @@ void Reload() { Qx::SceneManager::Scene(C::Scenes::MiniGames::BlockPuzzle, true)
 }  // namespace
 
 void GamePlayController::OnShown() {
-  Frame::SceneSteps::Shown(Game(), {.StartsMusic = false});
-  if (UIMenu && UIMenu->activeSelf() && !menuShown) {
-    // Once a visit: a start board opened again from the pause board keeps its texts.
-    menuShown = true;
-    lbSliveFish->text = std::to_string(G::ProfileService()->Silver());
-    lbBestScore->text = "BEST SCORE: " + std::to_string(Data::GetBestScore());
-    Frame::SceneSteps::StartMusic(Game());
-    G::AdsService()->HideBanner();
-    if (boardSliverFish) Frame::TallScreen::MoveDown(*boardSliverFish, Game());
-  }
+  // The start board starts the music; the volume is the visit's, a visit begun by a replay too.
+  G::AudioPlayer()->SetMusicVolume(0.5f);
   auto& panel = *UISecondChance;
   panel.SkipBtn->onClick.Add({this, &GamePlayController::onClickSkip});
   panel.ButtonUseExtraLifeOMC->onClick.Add({this, &GamePlayController::onClickUseExtraLife});
@@ -83,7 +75,7 @@ void GamePlayController::OnHidden() {
 void GamePlayController::startRun() {
   cancelPendingEnd();
   isGameOver = false;
-  _paid = false;
+  _isRunClosed = false;
   positionTouchBlock = -1;
   LoadNewBoardBlock();
   if (G::ProfileService()->NeedShowAds() && Settings().GetInt(Data::TutorialKey, 0) == 1) {
@@ -147,7 +139,7 @@ void GamePlayController::onEndResume() {
 void GamePlayController::onGiveUp() {
   Click();
   cancelPendingEnd();
-  calcFishes(Data::GetScore(), false);
+  closeRun();
   UIEnd->SetActive(false);
   Data::SetStatusSaveGame(false);
   isGameOver = true;
@@ -169,6 +161,7 @@ void GamePlayController::ShowGameOver() {
     case Frame::SecondChanceOffer::None: break;
   }
   Data::SetStatusSaveGame(false);
+  closeRun();
   if (!gate || !gate->TryShow()) showBoardGameOver();
 }
 
@@ -264,20 +257,26 @@ void GamePlayController::OneMoreChance(bool secondChanceByAds, bool secondChance
 
 int GamePlayController::calcFishes(int score, bool /*breakBestScore*/) {
   const int silver = Game().Payout(score);
-  if (_paid) return silver;
-  _paid = true;
   // The tutorial's run pays nothing; its earning is still reported.
   Frame::Payout::Pay(Game(), isTutorial ? 0 : silver);
   _silver = silver;
   return silver;
 }
 
-void GamePlayController::showBoardGameOver() {
+// Once a run, before any interstitial: a full-screen advert stops the game until it closes, and may never report
+// its close, so what the run earned is paid, reported and saved before it shows. The result board then only shows it.
+void GamePlayController::closeRun() {
+  if (std::exchange(_isRunClosed, true)) return;
   const int score = Data::GetScore();
-  const int best = Data::GetBestScore();
   calcFishes(score, false);
   Frame::Payout::ReportChallenge(Game(), score);
   Frame::Payout::ReportGameOver(Game(), score, _silver);
+}
+
+void GamePlayController::showBoardGameOver() {
+  closeRun();
+  const int score = Data::GetScore();
+  const int best = Data::GetBestScore();
   UIGameOver->Open("Score " + std::to_string(score), "Best Score " + std::to_string(best), score >= best, 0.1f);
   // The balance before this run's silver until the count has shown it arrive.
   if (_silver > 0) UIGameOver->ShowBalance(G::ProfileService()->Silver() - _silver);

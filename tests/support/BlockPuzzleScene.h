@@ -3,14 +3,19 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/startup/C.h"
 #include "hub/challenges/DailyChallengeCompleted.h"
 #include "hub/collection/MiniGameCollection.h"
 #include "minigames/blockpuzzle/GamePlayController.h"
+#include "minigames/blockpuzzle/Menu.h"
 #include "minigames/blockpuzzle/UserDataBlockPuzzleControler.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/settings/Config.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/testing/HeadlessHost.h"
 #include "platform/ui/Canvas.h"
@@ -28,8 +33,15 @@ using BlockGrid = MiniGame::BlockPuzzle::Grid;
 // The block puzzle as the player reaches it: from the mini-game collection's button, with the tutorial done (key
 // 1) or still to play (key 0).
 struct BlockPuzzleScene : testing::Test {
-  explicit BlockPuzzleScene(int tutorialKey = 1) : services(StartServices(host)) {
-    engine::Settings().SetInt(Data::TutorialKey, tutorialKey);
+  struct Visit {
+    int tutorialKey = 1;
+    std::string profile = R"({"TutorialStep":3,"Silver":500,"ExtraLife":1})";
+    // Set before the advert service starts, such as "ads.rewarded_fill_percent".
+    std::vector<std::pair<std::string, std::string>> config;
+  };
+  explicit BlockPuzzleScene(int tutorialKey = 1) : BlockPuzzleScene(WithTutorialKey(tutorialKey)) {}
+  explicit BlockPuzzleScene(const Visit& visit) : services(StartServices(host, visit)) {
+    engine::Settings().SetInt(Data::TutorialKey, visit.tutorialKey);
     engine::SceneLoader::Register(C::Scenes::MiniGames::BlockPuzzle, Game::Build);
     engine::SceneLoader::Register(C::Scenes::MiniGameCollection, ::Scenes::MiniGameCollection::Build);
     engine::SceneLoader::Register(C::Scenes::Popups::DailyChallengeCompleted, ::Scenes::Popups::DailyChallengeCompleted::Build);
@@ -41,13 +53,22 @@ struct BlockPuzzleScene : testing::Test {
     test_support::SettleScreens(host);
   }
 
-  static test_support::MiniGameServices StartServices(engine::HeadlessHost& host) {
+  static Visit WithTutorialKey(int key) {
+    Visit visit;
+    visit.tutorialKey = key;
+    return visit;
+  }
+  static test_support::MiniGameServices StartServices(engine::HeadlessHost& host, const Visit& visit) {
     test_support::UseFixedChallengeTable();
-    return {host, R"({"TutorialStep":3,"Silver":500,"ExtraLife":1})"};
+    for (const auto& [key, value] : visit.config) engine::Config::Set(key, value);
+    return {host, visit.profile};
   }
 
   Game& Root() const {
     return *engine::GameObject::FindInWorld(C::Scenes::MiniGames::BlockPuzzle)->GetComponent<Game>();
+  }
+  MiniGame::BlockPuzzle::Menu& StartBoard() const {
+    return *engine::GameObject::FindInWorld("UIMenu")->GetComponent<MiniGame::BlockPuzzle::Menu>();
   }
   bool Shown(const char* name) const {
     const engine::GameObject* object = engine::GameObject::FindInWorld(name);

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <string>
 #include <vector>
 
 #include "framework/utils/XRandom.h"
+#include "hub/challenges/ChallengeManager.h"
 #include "minigames/blockpuzzle/GamePlayController.h"
 #include "minigames/blockpuzzle/UserDataBlockPuzzleControler.h"
 #include "minigames/frame/MiniGameInfo.h"
 #include "platform/sdk/ads/AdScript.h"
 #include "platform/sdk/ads/view/AdLayer.h"
 #include "tests/support/AdsTestKit.h"
+#include "tests/support/AnalyticsEvents.h"
 #include "tests/support/BlockPuzzleScene.h"
+#include "tests/support/PlayerProfile.h"
 #include "tests/support/Shot.h"
 
 namespace MiniGame::BlockPuzzle {
@@ -22,6 +27,8 @@ using Data = UserDataBlockPuzzleControler;
 
 // The end of a run: the second-chance panel, the continue and the result board's count.
 struct RunEnd : test_support::BlockPuzzleScene {
+  RunEnd() = default;
+  explicit RunEnd(const Visit& visit) : BlockPuzzleScene(visit) {}
   GamePlayController& Game() const { return Root(); }
   bool AdvertUp() const { return ads::AdLayer::Get().fullScreen() != nullptr; }
 
@@ -180,6 +187,65 @@ TEST_F(RunEnd, TheBoardCountsThePaidSilverAndTheDoubleCountsOn) {
   EXPECT_EQ(balance.Value(), std::to_string(before + 1600));
   EXPECT_EQ(services.profile.Silver(), before + 1600);
   EXPECT_EQ(Game().UIGameOver->TotalDoubleCoinGameOver->Value(), "1");
+}
+
+// No life, no video to be had and every interstitial filled: a lost run goes straight to the game-over advert.
+struct StuckAdvert : RunEnd {
+  StuckAdvert() : RunEnd(NoLifeNoVideo()) {}
+  static Visit NoLifeNoVideo() {
+    Visit visit;
+    visit.profile = R"({"TutorialStep":3,"ExtraLife":0,"Silver":1000})";
+    visit.config = {{"ads.interstitial_fill_percent", "100"}, {"ads.rewarded_fill_percent", "0"}};
+    return visit;
+  }
+
+  // A run of 66 points, which owes 33 silver, lost under the interstitial.
+  void LoseUnderTheAdvert() {
+    host.TapOn("PLAY");
+    ASSERT_TRUE(host.StepUntil([this] { return services.ads.IsInterstitialLoaded(); }));
+    LoseWith(65);
+    ASSERT_EQ(Game().Score, 66);
+    ASSERT_TRUE(AdvertUp());
+    ASSERT_FALSE(PanelOpen());
+  }
+  static int Events(const std::string& name) {
+    int count = 0;
+    for (const auto& event : test_support::AnalyticsEvents("event_logging")) count += event.starts_with(name + "(");
+    return count;
+  }
+  static int SavedSilver() { return nlohmann::json::parse(test_support::ReadProfile()).at("Silver"); }
+};
+
+// The advert covers the game, which stands still under it; the run is paid and reported before it comes up.
+TEST_F(StuckAdvert, QuittingWhileTheAdvertIsUpKeepsTheRunsSilver) {
+  LoseUnderTheAdvert();
+  host.Advance(130);
+  EXPECT_TRUE(AdvertUp());
+  EXPECT_EQ(services.profile.Silver(), 1033);
+  host.engine().Quit();
+  EXPECT_EQ(SavedSilver(), 1033);
+  EXPECT_EQ(Events("RESOURCE_EARN"), 1);
+  EXPECT_EQ(Events("GAMEOVER_MINI_GAME"), 1);
+  const auto challenge = Gameplay::Controllers::ChallengeManager::findAvailableProfileChallenge(5);
+  ASSERT_TRUE(challenge);
+  EXPECT_EQ(challenge->CompleteValue, 66);
+}
+
+TEST_F(StuckAdvert, ALateCloseOpensTheBoardWithoutPayingAgain) {
+  LoseUnderTheAdvert();
+  host.Advance(80);
+  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  host.Step();
+  ASSERT_TRUE(Shown("UIGameOver"));
+  UI::XText& balance = *Game().UIGameOver->TotalSilversOnBoard;
+  EXPECT_EQ(balance.Value(), "1000") << "the balance before the run's silver until the count shows it arrive";
+  EXPECT_EQ(Counted(), Steps(0, 3, 33));
+  EXPECT_EQ(balance.Value(), "1033");
+  EXPECT_EQ(services.profile.Silver(), 1033);
+  host.engine().Quit();
+  EXPECT_EQ(SavedSilver(), 1033);
+  EXPECT_EQ(Events("RESOURCE_EARN"), 1);
+  EXPECT_EQ(Events("GAMEOVER_MINI_GAME"), 1);
 }
 
 }  // namespace

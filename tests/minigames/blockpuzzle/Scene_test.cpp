@@ -11,7 +11,9 @@
 #include "minigames/blockpuzzle/GamePlayController.h"
 #include "minigames/blockpuzzle/UserDataBlockPuzzleControler.h"
 #include "minigames/frame/MiniGameInfo.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Canvas.h"
@@ -188,6 +190,66 @@ TEST_F(BlockScene, OnlyTheResultBoardsReplaySkipsTheStartBoard) {
   ASSERT_TRUE(host.TapOn("EndReplayBt"));
   test_support::SettleScreens(host);
   EXPECT_TRUE(Shown("UIMenu"));
+}
+
+// The volume of the game's music as it plays now.
+float MusicVolume() {
+  const auto& plays = Audio::Recording().plays;
+  for (auto play = plays.rbegin(); play != plays.rend(); ++play) {
+    if (play->clip == "Audio/kivo_blast_background" && !play->stopped) return play->volume;
+  }
+  return -1;
+}
+
+// A visit that began with the result board's replay: its start board, reached through the pause board, shows what
+// the start board of any visit shows, and the music plays as softly, on a plain screen and on a notched one.
+TEST_F(BlockScene, AReplayedVisitLooksAndSoundsLikeAnyOther) {
+  Data::SetBestScore(120);
+  const float usualBoardHeight = StartBoard().boardSliverFish->localPosition().y;
+  struct Case {
+    int width, height;
+    float lower;  // the silver board's move on this screen
+  };
+  for (const Case c : {Case{540, 960, 0}, Case{1125, 2436, 76}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Screen::SetMetrics(c.width, c.height, 240);
+    host.Step();
+    // Any visit: the pause board's replay opens the start board.
+    ASSERT_TRUE(host.TapOn("PLAY"));
+    ASSERT_TRUE(host.TapOn("PauseBt"));
+    ASSERT_TRUE(host.TapOn("PauseReplayBt"));
+    test_support::SettleScreens(host);
+    ASSERT_TRUE(Shown("UIMenu"));
+    const auto expectTheUsualStartBoard = [&] {
+      EXPECT_EQ(StartBoard().lbSliveFish->text, std::to_string(services.profile.Silver()));
+      EXPECT_EQ(StartBoard().lbBestScore->text, "BEST SCORE: 120");
+      EXPECT_FLOAT_EQ(StartBoard().boardSliverFish->localPosition().y, usualBoardHeight - c.lower);
+      EXPECT_FLOAT_EQ(MusicVolume(), 0.5f);
+    };
+    expectTheUsualStartBoard();
+
+    // A run given up for 50 silver, then the result board's replay: the next run starts at once.
+    const int before = services.profile.Silver();
+    host.TapOn("PLAY");
+    Game().Score = 100;
+    ASSERT_TRUE(host.TapOn("EndBt"));
+    ASSERT_TRUE(host.TapOn("GiveUpBt"));
+    host.Step();
+    AdsTestKit::CloseAdvert(host);
+    host.Advance(1);
+    ASSERT_TRUE(host.TapOn("ReplayBt"));
+    test_support::SettleScreens(host);
+    ASSERT_FALSE(Shown("UIMenu"));
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.5f) << "during the replayed run";
+
+    ASSERT_TRUE(host.TapOn("PauseBt"));
+    ASSERT_TRUE(host.TapOn("PauseHomeBt"));
+    host.Step();
+    ASSERT_TRUE(Shown("UIMenu"));
+    EXPECT_EQ(services.profile.Silver(), before + 50);
+    expectTheUsualStartBoard();
+    if (c.lower == 0) test_support::Shot("blockpuzzle-menu-after-replay");
+  }
 }
 
 }  // namespace
