@@ -68,11 +68,8 @@ void FlappyScript::Start() {
   updateTotalSilverFish();
   if (BestScoreTextIntro) BestScoreTextIntro->SetValue("BEST SCORE: " + std::to_string(_bestScore));
   if (boardSliverFish) Frame::TallScreen::MoveDown(boardSliverFish->transform(), Game());
-  if (DeathBoard) {
-    // The board's counts also move the totals on the screen.
-    DeathBoard->SilverCount->OnFinished = {this, [this] { updateTotalSilverFish(); }};
-    DeathBoard->BalanceCount->OnShow = {this, [this](int value) { updateTotalSilverFish(value); }};
-  }
+  // The totals on the screen follow every balance the board shows, the profile's when its counts end.
+  if (DeathBoard) DeathBoard->OnBalanceShown = {this, [this](int silver) { updateTotalSilverFish(silver); }};
   if (InterstitialGate) {
     InterstitialGate->Game = &Game();
     InterstitialGate->OnClosed = {this, &FlappyScript::showDeathUI};

@@ -28,6 +28,13 @@ void CountUp::Set(int value) {
   show(value);
 }
 
+void CountUp::Finish() {
+  if (!_isRunning) return;
+  _isRunning = false;
+  show(std::max(_value, _target));
+  OnFinished();
+}
+
 void CountUp::Update() {
   if (!_isRunning || engine::Time::Now(_clock) < _nextAt) return;
   if (!std::exchange(_hasWoken, true)) {

@@ -27,6 +27,9 @@ class CountUp : public engine::Component {
   // Shows `value` at once, with no count pending.
   void Set(int value);
   void Stop() { _isRunning = false; }
+  // Ends a running count now as its last step would: the target shown (never less than what is shown), then
+  // OnFinished. Nothing when it is not running.
+  void Finish();
 
   int Value() const { return _value; }
   int Target() const { return _target; }

@@ -66,8 +66,9 @@ ResultBoard& ResultBoard::Make(GameObject& canvas, const MiniGameInfo& game, con
 
   board.SilverCount->OnShow = {&board,
                                [&board](int value) { board.SilverGameOver->SetValue("x" + std::to_string(value)); }};
+  board.SilverCount->OnFinished = {&board, &ResultBoard::onSilverCounted};
   board.BalanceCount->OnShow = {&board, [&board](int value) { board.ShowBalance(value); }};
-  board.BalanceCount->OnFinished = {&board, &ResultBoard::showFreeFishLabel};
+  board.BalanceCount->OnFinished = {&board, &ResultBoard::onBalanceCounted};
   root.SetActive(false);
   return board;
 }
@@ -112,7 +113,31 @@ void ResultBoard::ShowChallenge() {
   dailyChallengeGO->Init(Gameplay::Controllers::ChallengeManager::findAvailableProfileChallenge(Game->id()));
 }
 
-void ResultBoard::ShowBalance(int silver) { TotalSilversOnBoard->SetValue(std::to_string(silver)); }
+void ResultBoard::ShowBalance(int silver) {
+  TotalSilversOnBoard->SetValue(std::to_string(silver));
+  OnBalanceShown(silver);
+}
+
+void ResultBoard::RefreshBalance() { ShowBalance(G::ProfileService()->Silver()); }
+
+// The free fish count the balance themselves and end on the profile's.
+void ResultBoard::onSilverCounted() {
+  if (!BalanceCount->IsRunning()) RefreshBalance();
+}
+
+// The profile's rather than the count's own target, which a double during the count has left behind.
+void ResultBoard::onBalanceCounted() {
+  RefreshBalance();
+  showFreeFishLabel();
+}
+
+void ResultBoard::OnDisable() {
+  // Also called as the scene is taken down, when the services may be gone: nothing is left to show then.
+  if (!G::ProfileService() || !BalanceCount || !SilverCount) return;
+  BalanceCount->Stop();
+  SilverCount->Finish();
+  RefreshBalance();
+}
 
 void ResultBoard::ShowDoublers() {
   TotalDoubleCoinGameOver->SetValue("x" + std::to_string(G::ProfileService()->DoubleCoin()));

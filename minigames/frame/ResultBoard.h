@@ -15,6 +15,11 @@ namespace MiniGames::Frame {
 // the paid silver counted up, the double and the free-fish video). The game wires the controls' onClick in its
 // OnShown to its own handlers, which call Double() and WatchFreeFish() or replay and leave, and clears them in
 // its OnHidden. The objects carry the flying game's field names. The board's object is inactive until Open.
+//
+// The balance follows the profile: whichever of the two counts ends last shows the profile's balance, and hiding
+// the board ends both counts there, so that a replay or a covering screen never leaves a count frozen half way
+// or one that would go on from where it stood on the next board. OnBalanceShown carries every balance the board
+// shows to the game's other balance labels.
 class ResultBoard : public engine::Component {
  public:
   struct Options {
@@ -40,6 +45,8 @@ class ResultBoard : public engine::Component {
   engine::Handle<UI::XText> TotalDoubleCoinGameOver;
   engine::Handle<engine::Button> DoubleCoinBt, FreeCoinBt, ReplayBt, CloseBt;
   engine::Handle<UI::DailyChallengeProcess> dailyChallengeGO;
+  // Each balance the board shows, as it shows it.
+  engine::Delegate<int> OnBalanceShown;
 
   // Shows the board at once with its texts, the logo, the balance, the doublers owned, the offers and the
   // challenge; the panel then pops in after `leadDelay` seconds. The silver is counted by CountSilver.
@@ -52,6 +59,8 @@ class ResultBoard : public engine::Component {
   // is not the current challenge.
   void ShowChallenge();
   void ShowBalance(int silver);
+  // The profile's balance.
+  void RefreshBalance();
   void ShowDoublers();
 
   // With a doubler owned: spends it, pays the silver again and counts on to twice the silver. False otherwise.
@@ -65,7 +74,12 @@ class ResultBoard : public engine::Component {
   // The pop-in's steps.
   static constexpr float Overshoot = 1.1f, GrowSeconds = 0.2f, SettleSeconds = 0.3f;
 
+ protected:
+  void OnDisable() override;
+
  private:
+  void onSilverCounted();
+  void onBalanceCounted();
   void onFreeFishSuccess();
   void onFreeFishFailed() {}
   void showFreeFishLabel();

@@ -87,11 +87,8 @@ void PlayerMovement::Start() {
   _isShowNewHighScoreEffect = best == 0;
   ApplyHat();
   if (boardSliverFish) Frame::TallScreen::MoveDown(boardSliverFish->transform(), Game());
-  if (GameOverBoard) {
-    // The board's counts also move the totals on the screen.
-    GameOverBoard->SilverCount->OnFinished = {this, [this] { updateTotalSilverFish(); }};
-    GameOverBoard->BalanceCount->OnShow = {this, [this](int value) { updateTotalSilverFish(value); }};
-  }
+  // The totals on the screen follow every balance the board shows, the profile's when its counts end.
+  if (GameOverBoard) GameOverBoard->OnBalanceShown = {this, [this](int silver) { updateTotalSilverFish(silver); }};
 }
 
 void PlayerMovement::Update() {

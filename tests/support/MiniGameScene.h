@@ -9,6 +9,7 @@
 #include "framework/scenes/ScreenBuilder.h"
 #include "framework/startup/C.h"
 #include "framework/utils/XRandom.h"
+#include "minigames/frame/ResultBoard.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Canvas.h"
@@ -68,6 +69,19 @@ struct MiniGameSceneTest : testing::Test {
     engine::Input::Push(engine::PointerInput{engine::PointerInput::Action::Down, at});
     engine::Input::Push(engine::PointerInput{engine::PointerInput::Action::Up, at});
     Frames(2);
+  }
+
+  // On a board with a video loaded: the free-fish video watched, then the double taken while its count runs, and
+  // both counts waited out. False when one of these did not happen.
+  bool DoubleDuringTheFreeFish(MiniGames::Frame::ResultBoard& board, const engine::Component& freeFish,
+                               const engine::Component& doubler) {
+    board.RefreshOffers();
+    Tap(freeFish);
+    if (!AdsTestKit::WatchVideo(host)) return false;
+    Frames(2);
+    if (!board.BalanceCount->IsRunning()) return false;
+    Tap(doubler);
+    return FramesUntil([&board] { return !board.SilverCount->IsRunning() && !board.BalanceCount->IsRunning(); }, 600);
   }
 
   engine::HeadlessHost host;

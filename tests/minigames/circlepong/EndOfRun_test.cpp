@@ -8,6 +8,7 @@
 #include "profile/ProfileService.h"
 #include "services/ads/IAdsService.h"
 #include "tests/minigames/circlepong/PongSceneTest.h"
+#include "tests/support/Shot.h"
 
 namespace MiniGames::CirclePong {
 namespace {
@@ -112,6 +113,75 @@ TEST_F(PongEnd, TheBoardCountsSeventyFiveInTenthsAndAnEarlyDoubleEndsAtTwice) {
   EXPECT_EQ(services.profile.Silver(), 175 + 150);
   EXPECT_EQ(services.profile.DoubleCoin(), 0);
   EXPECT_FALSE(board().DoubleCoinBt->interactable);
+}
+
+// Every balance on the screen, the board's and the top counter, against the profile's once the counts are over.
+struct PongBalances : PongEnd {
+  // The run's one bounce pays 1; a loaded video offers the panel, which is declined.
+  void LoseAPayingRun() {
+    manager().OnBounce();
+    Lose();
+    if (panel().IsOpen()) Tap(*panel().SkipBtn);
+    if (AdsTestKit::CloseAdvert(host)) Frames();
+    ASSERT_TRUE(board().gameObject().activeSelf());
+  }
+  bool Counted() {
+    return FramesUntil([this] { return !board().SilverCount->IsRunning() && !board().BalanceCount->IsRunning(); }, 600);
+  }
+  std::string Board() { return board().TotalSilversOnBoard->Value(); }
+  std::string Top() { return manager().TotalSilvers.front()->Value(); }
+  std::string Silver() { return std::to_string(services.profile.Silver()); }
+};
+
+TEST_F(PongBalances, TheBoardAndTheTopCounterEndAtTheProfilesAfterThePayoutTheDoubleTheFreeFishAndReplays) {
+  Open();
+  EXPECT_EQ(Top(), "x100");
+  StartRun();
+  LoseAPayingRun();
+  EXPECT_EQ(services.profile.Silver(), 101) << "paid at once";
+  ASSERT_TRUE(Counted());
+  Frames(30);
+  test_support::Shot("pong-board-counted");
+  EXPECT_EQ(Board(), "101");
+  EXPECT_EQ(Top(), "x101");
+
+  Tap(*board().DoubleCoinBt);
+  ASSERT_TRUE(Counted());
+  EXPECT_EQ(services.profile.Silver(), 102);
+  EXPECT_EQ(Board(), "102");
+  EXPECT_EQ(Top(), "x102");
+
+  ASSERT_TRUE(board().FreeCoinBt->interactable);
+  Tap(*board().FreeCoinBt);
+  ASSERT_TRUE(AdsTestKit::WatchVideo(host));
+  Frames(2);
+  ASSERT_GT(services.profile.Silver(), 102);
+  ASSERT_TRUE(Counted());
+  EXPECT_EQ(Board(), Silver());
+  EXPECT_EQ(Top(), "x" + Silver());
+
+  Replay();
+  EXPECT_EQ(Top(), "x" + Silver()) << "through the replay";
+  LoseAPayingRun();
+  ASSERT_TRUE(Counted());
+  EXPECT_EQ(Board(), Silver());
+  EXPECT_EQ(Top(), "x" + Silver());
+
+  // A replay taken while the free fish are still counting ends that count where the profile stands.
+  ASSERT_TRUE(board().FreeCoinBt->interactable);
+  Tap(*board().FreeCoinBt);
+  ASSERT_TRUE(AdsTestKit::WatchVideo(host));
+  Frames(2);
+  ASSERT_TRUE(board().BalanceCount->IsRunning());
+  Tap(*board().ReplayBt);
+  ASSERT_TRUE(FramesUntil([] { return GameManager::GameStarted(); }, 400));
+  EXPECT_EQ(Top(), "x" + Silver());
+  const int before = services.profile.Silver();
+  LoseAPayingRun();
+  EXPECT_EQ(Board(), std::to_string(before)) << "the board opens on the balance before its payout";
+  ASSERT_TRUE(Counted());
+  EXPECT_EQ(Board(), Silver());
+  EXPECT_EQ(Top(), "x" + Silver());
 }
 
 struct PongChances : PongEnd {

@@ -131,6 +131,24 @@ TEST_F(Doublers, ADoubleTakenDuringTheFirstCountEndsAtTwiceThePayout) {
   EXPECT_EQ(services.profile.Silver(), 220);
 }
 
+// A double taken while the free fish are counting: every balance on the screen ends at the profile's.
+TEST_F(Doublers, ADoubleDuringTheFreeFishCountLeavesEveryBalanceAtTheProfiles) {
+  NoInterstitials();
+  Open();
+  StartRun();
+  ASSERT_TRUE(LoadVideo());
+  bird().SetScore(10);
+  ASSERT_EQ(Name(Lose()), Name(After::VideoOffer));
+  Tap(*screen().SkipBt);
+  PopIn();
+  ASSERT_TRUE(LoadVideo());
+  ASSERT_TRUE(DoubleDuringTheFreeFish(board(), *screen().FreeFishBt, *screen().DoubleBt));
+  ASSERT_EQ(services.profile.DoubleCoin(), 1);
+  const std::string silver = std::to_string(services.profile.Silver());
+  for (const auto& label : bird().TotalSilversOnBoard) EXPECT_EQ(label->Value(), silver);
+  for (const auto& label : bird().TotalSilvers) EXPECT_EQ(label->Value(), "x" + silver);
+}
+
 TEST_F(FlappyBoard, FreeFishPaysOnceByItsRollAndFloatsUpUnderTheBalance) {
   EXPECT_EQ(Frame::FreeFish::BandFor(5).Min, 400);
   EXPECT_EQ(Frame::FreeFish::BandFor(15).Min, 200);

@@ -57,6 +57,14 @@ TEST_F(Counting, ADoubleDuringTheFirstDelayGoesOnToTwiceAndIsNeverPulledBack) {
   host.Advance(1);
   EXPECT_EQ(count.Value(), 174);
   EXPECT_EQ(finished, 2);
+
+  // Finished early, as a board that is hidden finishes it: at the target, reported once.
+  count.Start(1, 0.05f, 10, 200);
+  count.Finish();
+  count.Finish();
+  EXPECT_EQ(count.Value(), 200);
+  EXPECT_EQ(finished, 3);
+  EXPECT_FALSE(count.IsRunning());
 }
 
 TEST_F(Counting, FreeFishCountsTheBalanceInRealTimeWhileTheGameStandsStill) {

@@ -151,6 +151,24 @@ TEST_F(StackEnd, AGameOverAtTheTopOfTheCounterKeepsItThere) {
   EXPECT_EQ(PlayCounter(), INT_MAX);
 }
 
+// A double taken while the free fish are counting: every balance on the screen ends at the profile's.
+TEST_F(StackEnd, ADoubleDuringTheFreeFishCountLeavesEveryBalanceAtTheProfiles) {
+  engine::Settings().SetInt(PlayerMovement::GamesPlayedKey, 1);
+  Open();
+  StartRun();
+  ASSERT_TRUE(LoadVideo());
+  HitWith(10);
+  ASSERT_TRUE(FramesUntil([] { return panel().IsOpen(); }, 60));
+  Tap(*screen().SkipBt);
+  Frames(60);
+  ASSERT_TRUE(LoadVideo());
+  ASSERT_TRUE(DoubleDuringTheFreeFish(board(), *screen().FreeFishBt, *screen().DoubleBt));
+  ASSERT_EQ(services.profile.DoubleCoin(), 1);
+  const std::string silver = std::to_string(services.profile.Silver());
+  EXPECT_EQ(board().TotalSilversOnBoard->Value(), " " + silver);
+  for (const auto& label : hero().TotalSilvers) EXPECT_EQ(label->Value(), "x" + silver);
+}
+
 // The free-fish video on the board pays by its roll: under 6 from 400, under 16 from 200, else from 100.
 struct StackFreeFish : StackEnd, testing::WithParamInterface<int> {
   // A seed whose roll is `roll`, and the amount that it then draws. The advert service draws once, for its next

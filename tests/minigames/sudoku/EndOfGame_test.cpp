@@ -202,6 +202,58 @@ TEST_F(SudokuEnd, TheEndConfirmPaysWhatWasEarnedWithoutBonusOrReport) {
   EXPECT_EQ(play.cell(1).num, 0) << "no input under the result board";
 }
 
+struct SudokuBalance : SudokuEnd {
+  SudokuBalance() : SudokuEnd(R"({"TutorialStep":3,"Silver":1000,"DoubleCoin":2})") {}
+  Frame::ResultBoard& result() { return *play.game.menu().gameOver; }
+  // A puzzle with one right digit (12 silver), ended from the end confirm.
+  void EndAPayingGame() {
+    play.Play(GridWithHoles({0, 1}));
+    play.Enter(0, Answer(0));
+    play.game.menu().OpenEnd();
+    play.game.Tap("Canvas/EndConfirm/Card/Yes");
+    if (!BoardShown()) AdsTestKit::CloseAdvert(host);
+    host.Advance(0.1);
+    ASSERT_TRUE(BoardShown());
+  }
+  void WatchFreeFish() {
+    ASSERT_TRUE(AdsTestKit::PreLoad(host));
+    result().RefreshOffers();
+    play.game.Tap(result().FreeCoinBt->gameObject());
+    ASSERT_TRUE(AdsTestKit::WatchVideo(host));
+    host.Step();
+    ASSERT_TRUE(result().BalanceCount->IsRunning());
+  }
+  bool Counted() {
+    return host.StepUntil([this] { return !result().SilverCount->IsRunning() && !result().BalanceCount->IsRunning(); },
+                          600);
+  }
+  std::string Balance() { return result().TotalSilversOnBoard->Value(); }
+  std::string Silver() { return std::to_string(profile.Silver()); }
+};
+
+TEST_F(SudokuBalance, TheBoardsBalanceEndsAtTheProfilesAfterADoubleTakenDuringTheFreeFishAndAReplay) {
+  EndAPayingGame();
+  ASSERT_TRUE(Counted());
+  EXPECT_EQ(Balance(), "1012");
+  WatchFreeFish();
+  // Doubled while the free fish are still counting.
+  play.game.Tap(result().DoubleCoinBt->gameObject());
+  ASSERT_EQ(profile.DoubleCoin(), 1);
+  ASSERT_TRUE(Counted());
+  EXPECT_EQ(Balance(), Silver());
+
+  // Replayed while they count: the next board starts from the profile and nothing left over counts on it.
+  WatchFreeFish();
+  play.game.Tap(result().ReplayBt->gameObject());
+  ASSERT_FALSE(BoardShown());
+  EndAPayingGame();
+  EXPECT_EQ(Balance(), Silver());
+  host.Advance(0.5);
+  EXPECT_EQ(Balance(), Silver());
+  ASSERT_TRUE(Counted());
+  EXPECT_EQ(Balance(), Silver());
+}
+
 struct SudokuSecondChance : SudokuEnd {
   SudokuSecondChance() : SudokuEnd(R"({"TutorialStep":3,"ExtraLife":2})") {}
   void ThreeClashes() {
