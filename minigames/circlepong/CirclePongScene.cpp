@@ -124,6 +124,10 @@ void MakeEnd(GameObject& canvas, GameManager& manager, CirclePong& screen) {
                                                Placement::At({170, -95}, {280, 110}, Align::TopLeft), "Menu",
                                                GamePicture, Frame::Widgets::Quiet, false);
   reload.onClick.Add({&manager, &GameManager::Close});
+  // The replay and the menu play their own click; these three handlers do not.
+  for (Button* control : {board.CloseBt.get(), board.DoubleCoinBt.get(), board.FreeCoinBt.get()}) {
+    Frame::Widgets::AddClickSound(*control);
+  }
   // The top counter and the board's balance move together.
   board.OnBalanceShown = {&manager, [&manager](int silver) { manager.updateTotalSilverFish(silver); }};
   screen.CloseBt = board.CloseBt;  // the board's close leads to the collection, as the menu's does

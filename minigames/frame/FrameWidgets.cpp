@@ -36,14 +36,22 @@ Button& MakeControl(GameObject& parent, const std::string& name, const Placement
   Text& text = MakeText(button.gameObject(), "Caption", {{0, 0}, {1, 1}, {left / 2, 0}, {-left - 20, 0}}, caption,
                         static_cast<int>(height * 0.42f), Color::White());
   text.raycastTarget = false;
-  if (clickSound) {
-    auto& widget = button.gameObject().AddComponent<UI::XButton>();
-    widget._optButton = &button;
-    widget._optImage = button.image;
-    widget._optText = &text;
-    widget.SetText(caption);
-  }
+  if (clickSound) AddClickSound(button);
   return button;
+}
+
+UI::XButton& AddClickSound(Button& control) {
+  if (auto* widget = control.GetComponent<UI::XButton>()) return *widget;
+  auto& widget = control.gameObject().AddComponent<UI::XButton>();
+  widget._optButton = &control;
+  widget._optImage = control.image;
+  if (GameObject* caption = control.gameObject().Find("Caption")) {
+    if (auto* text = caption->GetComponent<Text>()) {
+      widget._optText = text;
+      widget.SetText(text->text);
+    }
+  }
+  return widget;
 }
 
 UI::XText& MakeFigure(GameObject& parent, const std::string& pillName, const std::string& valueName, Vec2 position,

@@ -52,5 +52,8 @@ engine::GameObject& MakeDialog(engine::GameObject& shade, const std::string& tit
                                engine::Color paper, engine::Color ink);
 // The UI::XButton that a control made with `clickSound` carries.
 UI::XButton& XButtonOf(const engine::Button& control);
+// Gives a control made by MakeControl the UI::XButton that `clickSound` would have given it, for a game whose
+// handlers play the click on some of a panel's controls and not on others. A control that has one keeps it.
+UI::XButton& AddClickSound(engine::Button& control);
 
 }  // namespace MiniGames::Frame::Widgets

@@ -184,6 +184,35 @@ TEST_F(PongBalances, TheBoardAndTheTopCounterEndAtTheProfilesAfterThePayoutTheDo
   EXPECT_EQ(Top(), "x" + Silver());
 }
 
+// Close, double and free fish sound as the other boards' controls do, once a press; replay and menu too.
+TEST_F(PongBalances, EachBoardControlSoundsOnceAPress) {
+  Open();
+  StartRun();
+  LoseAPayingRun();
+  Frames(30);
+  const auto clicksOf = [this](const engine::Component& control) {
+    const int before = ::TimesPlayed("button_clicked");
+    Tap(control);
+    const int clicks = ::TimesPlayed("button_clicked") - before;
+    if (AdsTestKit::CloseAdvert(host)) Frames();
+    return clicks;
+  };
+  EXPECT_EQ(clicksOf(*board().DoubleCoinBt), 1);
+  EXPECT_EQ(clicksOf(*board().FreeCoinBt), 1);
+  EXPECT_EQ(clicksOf(*board().ReplayBt), 1);
+  ASSERT_TRUE(FramesUntil([] { return GameManager::GameStarted(); }, 400));
+  LoseAPayingRun();
+  Frames(30);
+  EXPECT_EQ(clicksOf(Named("ReloadBt")), 1);
+  test_support::SettleScreens(host);
+  StartRun();
+  LoseAPayingRun();
+  Frames(30);
+  EXPECT_EQ(clicksOf(*board().CloseBt), 1);
+  test_support::SettleScreens(host);
+  EXPECT_EQ(Qx::SceneManager::CurrentSceneName(), C::Scenes::MiniGameCollection);
+}
+
 struct PongChances : PongEnd {
   PongChances() : PongEnd(R"({"TutorialStep":3,"ExtraLife":1,"Silver":100})") {}
 };
