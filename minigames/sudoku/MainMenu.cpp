@@ -186,12 +186,16 @@ void MainMenu::OpenSecondChance(bool isExtraLifeAvailable) {
   secondChance->StartCounting(SkipTime);
   const std::string time = "TIME " + GameManager::GetTimeString(GameManager::GameTime());
   const std::string best = "Best Time " + GameManager::GetTimeString(GameManager::HighScoreTime());
+  auto& panel = *secondChanceGroup;
   if (isExtraLifeAvailable) {
-    secondChanceGroup->OpenWithLife(G::ProfileService()->ExtraLife(), time, best);
+    panel.OpenWithLife(G::ProfileService()->ExtraLife(), time, best);
+    // The video stays on offer beside the life, for a player who would rather keep the life.
+    panel.ButtonVideoAdsOMC->gameObject().SetActive(true);
   } else {
-    secondChanceGroup->OpenWithVideo(time, best);
+    panel.OpenWithVideo(time, best);
   }
-  secondChanceGroup->ButtonVideoAdsOMC->interactable = VideoLoaded();
+  panel.LayOutOffers(isExtraLifeAvailable);
+  panel.ButtonVideoAdsOMC->interactable = VideoLoaded();
   dailyChallenge->Init(Gameplay::Controllers::ChallengeManager::findAvailableProfileChallenge(SudokuManager::Game().id()));
 }
 

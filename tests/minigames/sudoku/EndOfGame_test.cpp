@@ -6,7 +6,9 @@
 #include "minigames/sudoku/SecondChance.h"
 #include "platform/sdk/ads/AdScript.h"
 #include "platform/settings/Config.h"
+#include "services/analytics/TrackingManager.h"
 #include "tests/support/AnalyticsEvents.h"
+#include "tests/support/Shot.h"
 #include "tests/support/SudokuBoard.h"
 
 namespace MiniGames::Sudoku {
@@ -22,6 +24,14 @@ int CountEvents(const std::string& prefix) {
   for (const auto& event : test_support::AnalyticsEvents()) count += event.rfind(prefix, 0) == 0;
   return count;
 }
+
+// Where a control stands on the screen, in pixels.
+engine::Rect ScreenArea(const engine::Component& control) {
+  const engine::Rect local = engine::RectTransform::Of(control.gameObject()).rect();
+  return engine::Rect::FromCorners(engine::Canvas::LocalToScreen(control.transform(), local.min()),
+                                   engine::Canvas::LocalToScreen(control.transform(), local.max()));
+}
+engine::Rect ScreenArea(const engine::GameObject& object) { return ScreenArea(object.transform()); }
 
 struct SudokuEnd : Test {
   // The rewarded fill is set before the scene asks for its first video.
@@ -298,6 +308,38 @@ TEST_F(SudokuSecondChance, TwoLivesOfferTheLifeThenTheVideoThenTheEnd) {
   EXPECT_EQ(CountEvents("GAMEOVER_MINI_GAME"), 1);
 }
 
+// The life and a loaded video side by side, both on the panel, apart; the video is the player's to choose.
+TEST_F(SudokuSecondChance, TheLifeFormOffersALoadedVideoBesideTheLifeAndTheVideoContinues) {
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  play.Play(GridWithHoles({0, 1, 2}));
+  ThreeClashes();
+  ASSERT_TRUE(PanelShown());
+  auto& panel = *play.game.menu().secondChanceGroup;
+  const engine::Button& life = *panel.ButtonUseExtraLifeOMC;
+  const engine::Button& video = *panel.ButtonVideoAdsOMC;
+  EXPECT_TRUE(panel.boardExtralife->activeSelf());
+  ASSERT_TRUE(life.gameObject().activeInHierarchy());
+  ASSERT_TRUE(video.gameObject().activeInHierarchy());
+  EXPECT_TRUE(video.interactable);
+  const engine::Rect lifeArea = ScreenArea(life), videoArea = ScreenArea(video), paper = ScreenArea(*panel.Panel);
+  EXPECT_EQ(lifeArea.Intersection(videoArea).width, 0) << "side by side";
+  for (const auto& area : {lifeArea, videoArea}) EXPECT_EQ(area.Intersection(paper), area) << "on the panel";
+  host.Advance(0.3);
+  test_support::Shot("sudoku-life-panel");
+
+  play.game.Tap(video.gameObject());
+  EXPECT_EQ(Utils::TrackingManager::RewardedAdAction(), "watchads_omc_sudoku");
+  ASSERT_TRUE(AdsTestKit::WatchVideo(host));
+  host.Advance(0.1);
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(profile.ExtraLife(), 2) << "the life is kept";
+  EXPECT_TRUE(board.chances.VideoUsed);
+  EXPECT_FALSE(board.chances.LifeUsed);
+  EXPECT_EQ(GameManager::Mistakes(), 0);
+  EXPECT_FALSE(GameManager::IsGamePause());
+  EXPECT_EQ(CountEvents("OMC_MINI_GAME"), 1);
+}
+
 TEST_F(SudokuSecondChance, TheCountdownTurnsBoredUnderASecondAndEndsWithoutTheWave) {
   play.Play(GridWithHoles({0, 1, 2}));
   ThreeClashes();
@@ -342,6 +384,13 @@ TEST_F(SudokuLifeButNoVideo, TheVideoControlWithNoVideoSpendsAnOwnedLife) {
   play.Play(GridWithHoles({0, 1, 2}));
   for (int cell : {0, 1, 2}) Clash(cell);
   ASSERT_TRUE(PanelShown());
+  // The video stays on the panel beside the life, not usable until one is loaded.
+  const auto& panel = *play.game.menu().secondChanceGroup;
+  EXPECT_TRUE(panel.ButtonUseExtraLifeOMC->gameObject().activeInHierarchy());
+  EXPECT_TRUE(panel.ButtonVideoAdsOMC->gameObject().activeInHierarchy());
+  EXPECT_FALSE(panel.ButtonVideoAdsOMC->interactable);
+  host.Advance(0.3);
+  test_support::Shot("sudoku-life-panel-no-video");
   play.game.menu().Watch();
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(profile.ExtraLife(), 1);
