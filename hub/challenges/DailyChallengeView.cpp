@@ -63,7 +63,7 @@ void DailyChallengeView::OnFocus() {
   if (!challenges.empty() && challenges.back()->IsCompleted && challenges.back()->IsReceivedReward) {
     profile.SetNeedShowDailyChallengeCompleted(true);
   }
-  StartCoroutine(showCollectSilverEffect(CoinDelay));
+  showCollectSilverEffect(CoinDelay);
 }
 
 void DailyChallengeView::OnLoseFocus() { gameObject().SetActive(false); }
@@ -79,12 +79,14 @@ void DailyChallengeView::goGame(XButton&) {
   Qx::SceneManager::Scene(Gameplay::GameSceneById(_profileChallenge->GameId), true);
 }
 
-Task DailyChallengeView::showCollectSilverEffect(float delayInSeconds) {
-  co_await WaitForSeconds(PayDelay);
-  G::ProfileService()->AddSilver(_challengeData->RewardFish);
-  co_await WaitForSeconds(delayInSeconds);
-  flyCoin();
-  co_await EndOfFrame();
+// Delayed calls rather than a task of the card: the reward must go on when a covering screen (the shop) or another
+// page hides the card, which would end a task for good between the payment and the coin.
+void DailyChallengeView::showCollectSilverEffect(float delayInSeconds) {
+  const int reward = _challengeData->RewardFish;
+  CallAfter(PayDelay, {this, [this, reward, delayInSeconds] {
+                         G::ProfileService()->AddSilver(reward);
+                         CallAfter(delayInSeconds, {this, &DailyChallengeView::flyCoin});
+                       }});
 }
 
 void DailyChallengeView::flyCoin() {

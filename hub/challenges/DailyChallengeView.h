@@ -45,7 +45,7 @@ class DailyChallengeView : public engine::Component, public UI::ITabView {
  private:
   void updateView();
   void goGame(XButton&);
-  engine::Task showCollectSilverEffect(float delayInSeconds);
+  void showCollectSilverEffect(float delayInSeconds);
   void flyCoin();
   void hideHighlightEffect();
 

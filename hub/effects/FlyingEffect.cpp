@@ -1,24 +1,47 @@
 #include "hub/effects/FlyingEffect.h"
 
+#include "platform/core/Time.h"
+
 namespace Gameplay::Components {
 
+void FlyingEffect::OnRecycle() {
+  OnComplete.Clear();
+  _afterWait = nullptr;
+  _step = nullptr;
+}
+
 void FlyingEffect::restart(float speed) {
-  StopAllCoroutines();
+  _afterWait = nullptr;
   BezierJump->Init(speed);
   BezierJump->OnComplete.Remove({this, &FlyingEffect::onMoverCompleted});
   _step = nullptr;
 }
 
-void FlyingEffect::arc(float delay, engine::Vec3 from, engine::Vec3 to, engine::Vec3 control, engine::Delegate<> next) {
-  StartCoroutine(arcAfter(delay, from, to, control, std::move(next)));
+void FlyingEffect::after(float delay, engine::Delegate<> step) {
+  _afterWait = nullptr;
+  if (delay <= 0) return step();
+  _wait = delay;
+  _afterWait = std::move(step);
 }
 
-engine::Task FlyingEffect::arcAfter(float delay, engine::Vec3 from, engine::Vec3 to, engine::Vec3 control,
-                                    engine::Delegate<> next) {
-  if (delay > 0) co_await engine::WaitForSeconds(delay);
-  BezierJump->Jump(from, to, control);
-  _step = std::move(next);
-  BezierJump->OnComplete.Add({this, &FlyingEffect::onMoverCompleted});
+void FlyingEffect::arc(float delay, engine::Vec3 from, engine::Vec3 to, engine::Vec3 control, engine::Delegate<> next) {
+  after(delay, {this, [this, from, to, control, next] {
+                  BezierJump->Jump(from, to, control);
+                  _step = next;
+                  BezierJump->OnComplete.Add({this, &FlyingEffect::onMoverCompleted});
+                }});
+}
+
+void FlyingEffect::completeAfter(float seconds) {
+  after(seconds, {this, [this] { OnComplete.Raise(); }});
+}
+
+void FlyingEffect::Update() {
+  if (_afterWait) {
+    _wait -= engine::Time::deltaTime();
+    if (_wait <= 0) std::exchange(_afterWait, nullptr)();
+  }
+  Effect::Update();
 }
 
 void FlyingEffect::onMoverCompleted() {

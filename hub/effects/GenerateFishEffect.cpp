@@ -29,13 +29,12 @@ void GenerateFishEffect::JumpToTarget(float speed, Vec3 from, Vec3 target, float
 void GenerateFishEffect::JumpToTarget(float speed, Vec3 from, Vec3 target, float delay) {
   restart(speed);
   // Drawn when the delay is over, as the flight starts.
-  StartCoroutine([](GenerateFishEffect& self, float wait, Vec3 start, Vec3 end) -> engine::Task {
-    co_await engine::WaitForSeconds(wait);
-    Vec3 control = start;
-    control.y += Utils::XRandom::Range(-1.0f, -0.2f);
-    control.x += Utils::XRandom::Range(-1.5f, 1.5f);
-    self.arc(0, start, end, control, {&self, &GenerateFishEffect::onCompleted});
-  }(*this, delay, from, target));
+  after(delay, {this, [this, from, target] {
+                  Vec3 control = from;
+                  control.y += Utils::XRandom::Range(-1.0f, -0.2f);
+                  control.x += Utils::XRandom::Range(-1.5f, 1.5f);
+                  arc(0, from, target, control, {this, &GenerateFishEffect::onCompleted});
+                }});
 }
 
 void GenerateFishEffect::PlayFirstStep(float speed, Vec3 from, Vec3 to, float delay, int /*direction*/) {
@@ -57,7 +56,8 @@ void GenerateFishEffect::Play(float speed, Vec3 from, Vec3 to, float delay, int 
 void GenerateFishEffect::onCompleted() {
   arrived();
   if (!Icon) return OnComplete.Raise();
-  engine::Tweens::Fade(*Icon, 0, 0.1f).SetDelay(0.15f).OnComplete({this, [this] { OnComplete.Raise(); }});
+  engine::Tweens::Fade(*Icon, 0, FadeTime).SetDelay(FadeDelay);
+  completeAfter(FadeDelay + FadeTime);
 }
 
 void GenerateFishEffect::OnRecycle() {

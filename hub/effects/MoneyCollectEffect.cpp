@@ -8,11 +8,10 @@ using engine::Vec3;
 
 void MoneyCollectEffect::Play(float speed, Vec3 from, Vec3 to, float delay) {
   restart(speed);
-  StartCoroutine(waitToPlay(delay, from, to));
+  after(delay, {this, [this, from, to] { startFlight(from, to); }});
 }
 
-engine::Task MoneyCollectEffect::waitToPlay(float delay, Vec3 from, Vec3 to) {
-  if (delay > 0) co_await engine::WaitForSeconds(delay);
+void MoneyCollectEffect::startFlight(Vec3 from, Vec3 to) {
   if (Particle) Particle->Play();
   if (Icon) {
     engine::Tweens::RotateBy(Icon->transform(), 360, 0.5f)
@@ -28,7 +27,8 @@ void MoneyCollectEffect::onCompleted() {
   if (Trail) Trail->Clear();
   if (!Icon) return OnComplete.Raise();
   engine::Tweens::KillAll(Icon->gameObject());
-  engine::Tweens::Fade(*Icon, 0, 0.1f).SetDelay(0.15f).OnComplete({this, [this] { OnComplete.Raise(); }});
+  engine::Tweens::Fade(*Icon, 0, FadeTime).SetDelay(FadeDelay);
+  completeAfter(FadeDelay + FadeTime);
 }
 
 void MoneyCollectEffect::OnSpawn() {

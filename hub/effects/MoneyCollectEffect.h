@@ -24,7 +24,8 @@ class MoneyCollectEffect : public FlyingEffect {
   void OnRecycle() override;
 
  private:
-  engine::Task waitToPlay(float delay, engine::Vec3 from, engine::Vec3 to);
+  // The flight itself, once the delay is over.
+  void startFlight(engine::Vec3 from, engine::Vec3 to);
   void onCompleted();
 };
 

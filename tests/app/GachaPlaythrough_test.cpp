@@ -7,10 +7,11 @@
 
 #include "app/Game.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/startup/C.h"
 #include "framework/utils/XRandom.h"
+#include "hub/effects/GenerateFishEffect.h"
 #include "hub/gacha/GachaMachine.h"
 #include "hub/playground/Playground.h"
-#include "framework/startup/C.h"
 #include "platform/sdk/ads/view/AdLayer.h"
 #include "tests/support/AnalyticsEvents.h"
 #include "tests/support/PlayerProfile.h"
@@ -31,16 +32,18 @@ std::string OwnedOfFirstPlayground(int owned) {
 }
 
 // The calendar was claimed this morning, so Home opens no popup over its playground pages.
-std::string SeededProfile(int owned, int silver) {
-  return R"({"TutorialStep":3,"PlayTimes":5,"Silver":)" + std::to_string(silver) + R"(,"Stickers":)" +
-         OwnedOfFirstPlayground(owned) +
+std::string SeededProfile(int owned, int silver, int gold) {
+  // Owning eight or more, the player has the second playground already.
+  return R"({"TutorialStep":3,"PlayTimes":5,"Silver":)" + std::to_string(silver) + R"(,"Gold":)" +
+         std::to_string(gold) + R"(,"Stickers":)" + OwnedOfFirstPlayground(owned) + R"(,"UnlockPlaygroundCount":)" +
+         (owned >= 8 ? "2" : "1") +
          R"(,"LastTimeClaimDailyReward":"2024-05-15T08:00:00","LastTimeResetDailyReward":"2024-05-01T09:00:00"})";
 }
 
 struct GachaPlaythrough : testing::Test {
   // Home, its first playground page, and the playground's gacha button.
-  void StartOnTheGacha(int owned, int silver) {
-    test_support::WriteProfile(SeededProfile(owned, silver));
+  void StartOnTheGacha(int owned, int silver, int gold = 0) {
+    test_support::WriteProfile(SeededProfile(owned, silver, gold));
     Game::Launch();
     ASSERT_TRUE(host.StepUntil([] { return Screens::CurrentSceneName() == C::Scenes::Home; }, 600));
     test_support::SettleScreens(host);
@@ -52,26 +55,38 @@ struct GachaPlaythrough : testing::Test {
     Tap("MoreStickerBtn");
     test_support::SettleScreens(host);
     ASSERT_EQ(Screens::CurrentSceneName(), C::Scenes::GachaMachine);
+    machine = dynamic_cast<Gacha::GachaMachine*>(Screens::Top());
   }
   void Tap(const char* name) {
     ASSERT_TRUE(host.WaitFor(name)) << name;
     ASSERT_TRUE(host.TapOn(name)) << name;
   }
-  Gacha::GachaMachine& Machine() { return *dynamic_cast<Gacha::GachaMachine*>(Screens::Top()); }
+  // Also while the shop covers it.
+  Gacha::GachaMachine& Machine() { return *machine; }
   void SpinToTheResult() {
     Tap("ButtonSpin");
     host.Advance(13);
   }
+  // The effects on screen: a copy back in its pool has left the machine's effect layer.
+  std::vector<GameObject*> ShownEffects() {
+    std::vector<GameObject*> shown;
+    for (const auto& child : Machine().EffectController->gameObject().children()) {
+      if (child->activeSelf()) shown.push_back(child.get());
+    }
+    return shown;
+  }
 
   HeadlessHost host;
   bool bannerOnThePlayground = false;
+  Handle<Gacha::GachaMachine> machine;
 };
 
 TEST_F(GachaPlaythrough, TwoSpinsFromThePlaygroundAreSavedReportedAndLaidOut) {
   StartOnTheGacha(4, 2500);
   EXPECT_TRUE(bannerOnThePlayground);
   EXPECT_EQ(ads::AdLayer::Get().banner(), nullptr) << "no banner over the machine";
-  const auto* record = dynamic_cast<const Gacha::GachaMachine::GachaMachineData*>(Screens::Top()->SceneData().Data.get());
+  const auto* record =
+      dynamic_cast<const Gacha::GachaMachine::GachaMachineData*>(Screens::Top()->SceneData().Data.get());
   ASSERT_TRUE(record);
   EXPECT_EQ(record->PlaygroundId, 0);
 
@@ -134,5 +149,65 @@ TEST_F(GachaPlaythrough, TheEighthStickerUnlocksTheNextPlayground) {
   test_support::SettleScreens(host);
   EXPECT_EQ(Screens::Top()->SceneName(), "Gacha");
 }
+
+// Every sticker of the first playground is owned, so a spin pays one gold and sends a fish to the gold counter.
+// The shop covers the machine at one of two moments of that fish: before it is made, or while it waits between its
+// hop and its flight. Once the shop is closed the fish lands and goes, the counter shows the profile's gold, and
+// the gold was paid once.
+enum class ShopOpens { BeforeTheFish, BetweenItsArcs };
+
+struct GachaUnderTheShop : GachaPlaythrough, testing::WithParamInterface<ShopOpens> {
+  bool TimeToOpenTheShop() {
+    if (GetParam() == ShopOpens::BeforeTheFish) return Machine().IsSpinFinish;
+    const auto shown = ShownEffects();
+    if (shown.empty()) return false;
+    const auto& mover = *shown.front()->GetComponent<Gameplay::Components::GenerateFishEffect>()->BezierJump;
+    // Landed from its hop and set for its flight to the counter, which has not begun.
+    return mover._velocity == 8 * 130 && !mover._doMove && mover._movedTime == 0;
+  }
+};
+
+TEST_P(GachaUnderTheShop, TheOwnedStickersGoldFishLandsOnceTheShopCloses) {
+  const std::string when = GetParam() == ShopOpens::BeforeTheFish ? "before-the-fish" : "between-its-arcs";
+  StartOnTheGacha(15, 1500, 7);
+  Tap("ButtonSpin");
+  ASSERT_TRUE(host.StepUntil([&] { return TimeToOpenTheShop(); }, 900));
+  Tap("ShopBt");
+  test_support::SettleScreens(host);
+  ASSERT_EQ(Screens::Top()->SceneName(), C::Scenes::Shop);
+  ASSERT_FALSE(Machine().gameObject().activeInHierarchy()) << "the shop hides the machine";
+  host.Advance(3);  // past the fish's making, when the shop came first
+  Tap("CloseBt");
+  test_support::SettleScreens(host);
+  ASSERT_EQ(Screens::Top()->SceneName(), C::Scenes::GachaMachine);
+  test_support::Shot("gacha-after-the-shop-" + when);
+
+  host.Advance(6);
+  EXPECT_THAT(ShownEffects(), testing::IsEmpty()) << "no fish left over the machine";
+  EXPECT_EQ(G::ProfileService()->Gold(), 8) << "one gold for the owned sticker, once";
+  EXPECT_EQ(Machine().lbGoldrFish->Value(), "8");
+  EXPECT_EQ(Machine().lbSliverFish->Value(), "500");
+  EXPECT_EQ(Machine().lbMessage->Value(), "You get a\nKivo sticker");
+  test_support::Shot("gacha-after-the-fish-" + when);
+
+  host.engine().Quit();
+  const auto saved = nlohmann::json::parse(test_support::ReadProfile());
+  EXPECT_EQ(saved.at("Gold"), 8);
+  EXPECT_EQ(saved.at("Silver"), 500);
+  std::vector<std::string> screens;
+  for (const auto& event : test_support::AnalyticsEvents("event_logging")) {
+    if (event.starts_with("SCREEN_VIEW")) screens.push_back(event);
+  }
+  EXPECT_THAT(screens,
+              testing::ElementsAre("SCREEN_VIEW(SCREEN_ID:text=scr_home)", "SCREEN_VIEW(SCREEN_ID:text=scr_playground)",
+                                   "SCREEN_VIEW(SCREEN_ID:text=scr_gacha)", "SCREEN_VIEW(SCREEN_ID:text=scr_shop)",
+                                   "SCREEN_VIEW(SCREEN_ID:text=scr_gacha)"));
+  EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, GachaUnderTheShop,
+                         testing::Values(ShopOpens::BeforeTheFish, ShopOpens::BetweenItsArcs), [](const auto& info) {
+                           return info.param == ShopOpens::BeforeTheFish ? "BeforeTheFish" : "BetweenItsArcs";
+                         });
 
 }  // namespace

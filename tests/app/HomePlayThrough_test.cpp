@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
 #include "hub/collection/MiniGameCollection.h"
 #include "hub/dailyreward/DailyRewardController.h"
+#include "hub/home/Home.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/support/HubScreens.h"
+#include "tests/support/Shot.h"
 
 // A returning player's day on Home, through the real start-up and scenes: the calendar, the last challenge's
 // reward and the day's bonus, a game from the collection, and back.
@@ -123,5 +127,106 @@ TEST_F(HomePlayThrough, TheCalendarTheLastRewardAndTheBonusPayOnceAndTheCollecti
   EXPECT_EQ(G::ProfileService()->Silver(), 2500);
   EXPECT_EQ(G::ProfileService()->ExtraLife(), 5);
 }
+
+// The second challenge is done and unpaid, so its card pays as Home comes up. The shop covers Home at one of two
+// moments of that reward: as Home shows (before the coin is made), or as the coin appears at the card's spark. Once
+// the shop is closed the coin lands and goes, the card looks paid, the streak moves on, and the silver was paid
+// once.
+constexpr const char* SecondChallengeDone = R"({
+  "TutorialStep": 3, "PlayTimes": 3, "Gold": 10, "Silver": 2000,
+  "LastClaimDailyRewardItemId": 6, "LastTimeClaimDailyReward": "2024-05-15T08:00:00",
+  "LastTimeResetDailyReward": "2024-05-01T09:00:00", "LastTimeResetDailyChallenge": "2024-05-15T08:00:00",
+  "CurrentDailyChallengeId": 2,
+  "DailyChallenges": [
+    {"Id": 1, "GameId": 3, "ChallengeType": 1, "IsCompleted": true, "CompletePercent": 100, "CompleteValue": 1, "IsReceivedReward": true},
+    {"Id": 2, "GameId": 0, "ChallengeType": 0, "IsCompleted": true, "CompletePercent": 100, "CompleteValue": 10, "IsReceivedReward": false},
+    {"Id": 3, "GameId": 2, "ChallengeType": 0, "IsCompleted": false, "CompletePercent": 0, "CompleteValue": 0, "IsReceivedReward": false},
+    {"Id": 4, "GameId": 4, "ChallengeType": 0, "IsCompleted": false, "CompletePercent": 0, "CompleteValue": 0, "IsReceivedReward": false},
+    {"Id": 5, "GameId": 1, "ChallengeType": 0, "IsCompleted": false, "CompletePercent": 0, "CompleteValue": 0, "IsReceivedReward": false}
+  ]})";
+
+enum class ShopOpens { AsHomeShows, AsTheCoinAppears };
+
+struct HomeUnderTheShop : HomePlayThrough, testing::WithParamInterface<ShopOpens> {
+  Scenes::Home& home() { return *_home; }
+  UI::Playground::DailyChallengeView& card(int page) {
+    const auto& streak = *home().DailyChallengeController;
+    return *std::array{streak.Challenge1View, streak.Challenge2View, streak.Challenge3View, streak.Challenge4View,
+                       streak.Challenge5View}[page];
+  }
+  // The coins on screen: a copy back in its pool has left the cards' effect layer.
+  std::vector<GameObject*> ShownEffects() {
+    std::vector<GameObject*> shown;
+    for (const auto& child : card(1)._effectController->gameObject().children()) {
+      if (child->activeSelf()) shown.push_back(child.get());
+    }
+    return shown;
+  }
+  static bool AllActive(const std::vector<Handle<GameObject>>& objects, bool active) {
+    return std::ranges::all_of(objects, [&](const auto& object) { return object->activeSelf() == active; });
+  }
+
+  Handle<Scenes::Home> _home;
+};
+
+TEST_P(HomeUnderTheShop, TheCardsRewardEndsOnceTheShopCloses) {
+  const std::string when = GetParam() == ShopOpens::AsHomeShows ? "as-home-shows" : "as-the-coin-appears";
+  WriteProfile(SecondChallengeDone);
+  Game::Launch();
+  ASSERT_TRUE(host.StepUntil([] { return Qx::SceneManager::CurrentSceneName() == C::Scenes::Home; }, 600));
+  _home = dynamic_cast<Scenes::Home*>(Qx::SceneManager::Top());
+  ASSERT_TRUE(_home);
+  if (GetParam() == ShopOpens::AsTheCoinAppears) {
+    ASSERT_TRUE(host.StepUntil([&] { return !ShownEffects().empty(); }, 120));
+  }
+  ASSERT_TRUE(host.WaitFor("ShopBtn", 60));
+  ASSERT_TRUE(host.TapOn("ShopBtn"));
+  SettleScreens(host);
+  ASSERT_EQ(TopName(), C::Scenes::Shop);
+  ASSERT_FALSE(home().gameObject().activeInHierarchy()) << "the shop hides Home";
+  host.Advance(2);
+  TapOn(host, "CloseBt");
+  SettleScreens(host);
+  ASSERT_EQ(TopName(), C::Scenes::Home);
+  Shot("home-after-the-shop-" + when);
+
+  host.Advance(4);
+  EXPECT_THAT(ShownEffects(), IsEmpty()) << "no coin left at the card's spark";
+  auto& profile = *G::ProfileService();
+  EXPECT_EQ(profile.Silver(), 2000 + 150) << "the second challenge's reward, once";
+  EXPECT_EQ(profile.CurrentDailyChallengeId(), 3);
+  EXPECT_EQ(home().FishPanel->SilverFishValue->Value(), "2150");
+  // The page in view is the third challenge's, open and without glow; the paid card, were it shown, says Done.
+  EXPECT_EQ(home().DailyChallengeController->CurrentPageIndex(), 2) << "the streak is on the third challenge";
+  const auto& next = card(2);
+  EXPECT_TRUE(next.gameObject().activeInHierarchy());
+  EXPECT_TRUE(AllActive(next._highlightObjects, false));
+  EXPECT_TRUE(AllActive(next._uncompleteObjects, true));
+  const auto& paid = card(1);
+  EXPECT_FALSE(paid.gameObject().activeInHierarchy());
+  EXPECT_TRUE(AllActive(paid._uncompleteObjects, false)) << "no Go button";
+  EXPECT_TRUE(AllActive(paid._completeObjects, true));
+  Shot("home-after-the-coin-" + when);
+
+  host.engine().Quit();
+  const auto saved = nlohmann::json::parse(ReadProfile());
+  EXPECT_EQ(saved["Silver"], 2150);
+  EXPECT_EQ(saved["CurrentDailyChallengeId"], 3);
+  EXPECT_EQ(saved["DailyChallenges"][1]["IsReceivedReward"], true);
+  EXPECT_EQ(saved["NeedShowDailyChallengeCompleted"], false);
+  std::vector<std::string> screensAndTaps;
+  for (const auto& event : AnalyticsEvents()) {
+    if (event.starts_with("SCREEN_VIEW") || event.starts_with("BUTTON_TAP")) screensAndTaps.push_back(event);
+  }
+  EXPECT_THAT(screensAndTaps,
+              testing::ElementsAre("SCREEN_VIEW(SCREEN_ID:text=scr_home)", "BUTTON_TAP(BUTTON_ID:text=btn_shop_home)",
+                                   "SCREEN_VIEW(SCREEN_ID:text=scr_shop)", "SCREEN_VIEW(SCREEN_ID:text=scr_home)"));
+  EXPECT_THAT(host.log().Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, HomeUnderTheShop,
+                         testing::Values(ShopOpens::AsHomeShows, ShopOpens::AsTheCoinAppears), [](const auto& info) {
+                           return info.param == ShopOpens::AsHomeShows ? "AsHomeShows" : "AsTheCoinAppears";
+                         });
 
 }  // namespace

@@ -127,13 +127,14 @@ TEST_F(Cards, AFocusedCompletedChallengePaysOnceAfterAFifthOfASecondAndTheStreak
   EXPECT_EQ(Silver(), 1100);
 }
 
+// Leaving the page hides the paying card; its reward goes on all the same, and its coin still lands.
 TEST_F(Cards, TheLastRewardRaisesTheBonusEvenWhenThePlayerLeavesThePageAtOnce) {
   Start(4, 5, R"(,"ExtraLife":1)");
   Open();
   EXPECT_TRUE(G::ProfileService()->NeedShowDailyChallengeCompleted()) << "raised with the mark";
   SettleScreens(host);
   EXPECT_EQ(Silver(), 1500);
-  TapOn(host, "Tab2");  // ends the card's reward task before its coin
+  TapOn(host, "Tab2");  // before its coin
   ASSERT_EQ(Streak().CurrentPageIndex(), 1);
   ASSERT_TRUE(host.StepUntil([&] { return PopupOpen(); }, 120));
   SettleScreens(host);
@@ -149,6 +150,11 @@ TEST_F(Cards, TheLastRewardRaisesTheBonusEvenWhenThePlayerLeavesThePageAtOnce) {
   EXPECT_EQ(G::ProfileService()->ExtraLife(), 4);
   EXPECT_EQ(G::ProfileService()->DoubleCoin(), 1);
   EXPECT_EQ(Screen().ExtraLife->Value(), "x4") << "refreshed when the popup closed";
+  host.Advance(4);  // from the page off to the side
+  EXPECT_EQ(Card(0)._effectController->gameObject().childCount(), 0) << "the coin landed and went";
+  EXPECT_TRUE(Card(4)._completeObjects[0]->activeSelf());
+  EXPECT_FALSE(Card(4)._uncompleteObjects[0]->activeSelf());
+  EXPECT_EQ(Silver(), 1500);
 }
 
 TEST_F(Cards, TheFifthCoinBringsTheBonusAfterItLands) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "framework/pool/Poolable.h"
+#include "framework/utils/XRandom.h"
 #include "hub/effects/EffectAddCoinFreeFish.h"
 #include "hub/effects/EffectCoinBezierMove.h"
 #include "hub/effects/EffectController.h"
 #include "hub/effects/EffectTemplates.h"
+#include "hub/effects/FlyingEffect.h"
 #include "hub/effects/GenerateFishEffect.h"
 #include "hub/effects/GenerateFishEffect2.h"
 #include "hub/effects/MoneyCollectEffect.h"
@@ -245,6 +247,85 @@ TEST_F(EffectsTest, EveryTemplateWaitsForItsArrivalAndEachCallerFlightLandsInTim
     const float seconds = flight.fly();
     EXPECT_THAT(seconds, testing::AllOf(testing::Ge(0.4f), testing::Le(2.5f))) << flight.caller;
   }
+}
+
+// A screen that covers the effect's (the shop over the gacha or Home) deactivates it at any moment of its flight,
+// or before it is even made. The flight holds while hidden and, once shown again, lands, tells its caller once and
+// goes back to its pool, a cover's length later than it would have.
+TEST_F(EffectsTest, EachCallersFlightHoldsUnderACoverAndLandsOnceShownAgain) {
+  GameObject& counter = GameObject::Create("Counter");
+  counter.transform().SetPosition({3, 8.5f, 0});
+  const struct {
+    const char* caller;
+    EffectController& controller;
+    std::function<Components::FlyingEffect&()> start;
+  } flights[] = {
+      {"shop heart", world,
+       [&]() -> Components::FlyingEffect& {
+         auto& e = world.CreateEffect<GenerateFishEffect>(Type::GENERATE_HEART);
+         e.JumpToTarget(10, {0, -2, 0}, {3, 8.5f, 0}, 0.1f, 0, false, true);
+         return e;
+       }},
+      {"shop silver", shop,
+       [&]() -> Components::FlyingEffect& {
+         auto& e = shop.CreateEffect<GenerateFishEffect>(Type::GENERATE_SILVER_FISH);
+         e.JumpToTarget(12, {0, -2, 0}, {3, 8.5f, 0}, 0.1f);
+         return e;
+       }},
+      {"gacha gold", world,
+       [&]() -> Components::FlyingEffect& {
+         auto& e = world.CreateEffect<GenerateFishEffect>(Type::GENERATE_GOLD_FISH);
+         e.JumpToTarget(8, {270, 430, 0}, {410, 900, 0}, 0.1f, 1, true, false);
+         return e;
+       }},
+      {"playground fish", world,
+       [&]() -> Components::FlyingEffect& {
+         auto& e = world.CreateEffect<GenerateFishEffect2>(Type::GENERATE_SILVER_FISH);
+         e.Play(12, {-6, -5.2f, 0}, {-1, -15, 0}, 0.1f);
+         return e;
+       }},
+      {"card coin", ui,
+       [&]() -> Components::FlyingEffect& {
+         auto& e = ui.CreateEffect<MoneyCollectEffect>(Type::COLLECT_SILVER);
+         e.JumpToTarget(12, {0, -3, 0}, counter, 0.5f);
+         return e;
+       }},
+  };
+  constexpr double Cover = 3;
+  for (const auto& flight : flights) {
+    // Its time uncovered, from the start to the completion. Every use draws the same bend.
+    Utils::XRandom::Seed(7);
+    Components::FlyingEffect& first = flight.start();
+    const float alone = FlyUntilComplete(first, first.OnComplete);
+    ASSERT_GT(alone, 0) << flight.caller;
+    host.Advance(0.6);
+    GameObject& screen = flight.controller.gameObject().parent() ? *flight.controller.gameObject().parent()
+                                                                 : flight.controller.gameObject();
+    // Covered before it is made, then at points of its way: the delay, the arcs, the wait between them, the fade.
+    for (const double at : {-1.0, 0.05, 0.3, 0.5, 0.7, 0.9}) {
+      SCOPED_TRACE(testing::Message() << flight.caller << " covered at " << at);
+      if (at < 0) screen.SetActive(false);
+      Utils::XRandom::Seed(7);
+      Components::FlyingEffect& effect = flight.start();
+      const Handle<GameObject> object(&effect.gameObject());
+      int completions = 0;
+      effect.OnComplete.Add({&effect, [&] { ++completions; }});
+      if (at >= 0) {
+        host.Advance(at * alone);
+        screen.SetActive(false);
+      }
+      host.Advance(Cover);
+      EXPECT_EQ(completions, 0) << "nothing moves while covered";
+      screen.SetActive(true);
+      host.Advance(alone + 0.1);
+      EXPECT_EQ(completions, 1);
+      host.Advance(0.6);
+      ASSERT_TRUE(object);
+      EXPECT_NE(object->parent(), &flight.controller.gameObject()) << "back in its pool";
+      EXPECT_FALSE(object->activeSelf());
+    }
+  }
+  EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
 }
 
 TEST_F(EffectsTest, TheFreeFishLabelRisesFadesAndGoesAfterOnePointNineSeconds) {
