@@ -7,11 +7,11 @@
 
 namespace {
 
-std::int64_t ParseFrames(const std::string& text) {
+std::int64_t ParseFrames(const std::string& flag, const std::string& text) {
   std::int64_t frames = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
   if (error != std::errc() || end != text.data() + text.size() || frames < 1) {
-    throw engine::ArgumentError("--frames takes a whole number from 1, not '" + text + "'");
+    throw engine::ArgumentError(flag + " takes a whole number from 1, not '" + text + "'");
   }
   return frames;
 }
@@ -55,6 +55,7 @@ const char* const CommandLine::Usage = R"(usage: kivo [options]
   --data-dir DIR     keep the player's data in DIR (also: KIVO_DATA_DIR)
   --seed N           draw every random choice from N, so that a run repeats
   --now TIME         start the local clock at TIME (YYYY-MM-DDTHH:MM:SS); it runs on with the game
+  --tally N          log every N frames, and at the end, how many frames the window has presented
   --help             show this text
 )";
 
@@ -71,7 +72,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     } else if (flag == "--headless") {
       result.headless = true;
     } else if (flag == "--frames") {
-      result.frames = ParseFrames(value());
+      result.frames = ParseFrames(flag, value());
+    } else if (flag == "--tally") {
+      result.tally = ParseFrames(flag, value());
     } else if (flag == "--input") {
       result.input = value();
     } else if (flag == "--screenshot") {

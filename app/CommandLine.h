@@ -14,7 +14,7 @@ struct CommandLine {
 
   bool help = false;
   bool headless = false;
-  std::optional<std::int64_t> frames;
+  std::optional<std::int64_t> frames, tally;
   std::filesystem::path input, screenshot, dataDir, dumpUi;
   // Without a seed every run draws differently; `now` is a local time.
   std::optional<std::uint32_t> seed;

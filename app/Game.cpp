@@ -96,6 +96,12 @@ engine::FileLock HoldDataFolder(const std::filesystem::path& folder) {
   return std::move(*lock);
 }
 
+// What bench/idle.sh reads: how much of the frames' drawing a screen at rest spared.
+void LogTally(const engine::Window& window) {
+  engine::Log::Info("Tally: " + std::to_string(window.framesPresented()) + " of " +
+                    std::to_string(window.framesRendered()) + " frames presented");
+}
+
 }  // namespace
 
 void Launch() {
@@ -159,7 +165,9 @@ int Run(const CommandLine& commandLine) {
     if (!window) SettleBackgroundWork();
     if (!elapsed || !script.Push(PointOfTarget)) break;
     engine.Frame(*elapsed);
+    if (window && commandLine.tally && frame % *commandLine.tally == 0) LogTally(*window);
   }
+  if (window && commandLine.tally) LogTally(*window);
   const bool scripted = script.Finish();
   if (!scripted) engine::Log::Error(script.failure());
   if (!commandLine.dumpUi.empty()) engine::Files::WriteAtomically(commandLine.dumpUi, DescribeScreen());

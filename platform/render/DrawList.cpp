@@ -43,7 +43,7 @@ void DrawList::Visit(const GameObject& object, DrawState state) {
   }
 }
 
-void DrawList::DrawWorld(Painter& painter) {
+bool DrawList::DrawWorld(Painter& painter) {
   DrawList& list = Shared<DrawList>();
   list.Collect();
   painter.BeginFrame(Camera::main() ? Camera::main()->backgroundColor : Color::Black());
@@ -54,6 +54,7 @@ void DrawList::DrawWorld(Painter& painter) {
     painter.SetClip(state.clip);
     Guarded(item->node->name(), [&] { item->node->Draw(painter, state); });
   }
+  return painter.EndFrame();
 }
 
 std::vector<DrawList::Item> DrawList::Snapshot() {

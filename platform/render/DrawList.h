@@ -14,7 +14,8 @@ class DrawList {
     DrawState state;
   };
 
-  static void DrawWorld(Painter& painter);
+  // False when the picture equals the last one the painter drew, which it then leaves as it is.
+  static bool DrawWorld(Painter& painter);
   // The frontmost node that catches a pointer there, or null.
   static DrawNode* Raycast(Vec2 screen);
   // Every node as it would be drawn now, back to front, for tools that read the screen. Good until the world changes.

@@ -12,10 +12,12 @@ namespace {
 
 constexpr std::uint64_t FramesKeptUnused = 180;
 
-SDL_Color ToSdl(Color c) {
+std::array<std::uint8_t, 4> ToBytes(Color c) {
   const auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255 + 0.5f); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
+
+SDL_Rect ToSdl(const std::array<int, 4>& r) { return {r[0], r[1], r[2], r[3]}; }
 
 // Edges are rounded, not sizes, so that rectangles that touch leave no seam.
 SDL_Rect Snap(const Rect& r) {
@@ -39,6 +41,7 @@ Affine Painter::Letterbox(Vec2 outputSize) {
 void Painter::BeginFrame(Color background) {
   ++frame_;
   std::erase_if(uploaded_, [this](const auto& entry) { return frame_ - entry.second.lastFrame > FramesKeptUnused; });
+  noted_.clear();
 
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -48,10 +51,26 @@ void Painter::BeginFrame(Color background) {
   SetClip(std::nullopt);
 
   const bool hasBars = screenToOutput_.Bounds(WholeScreen()).size() != output;
-  const SDL_Color clear = ToSdl(hasBars ? Color::Black() : background);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
+  Operation clear{.kind = Operation::Kind::Clear, .color = ToBytes(hasBars ? Color::Black() : background)};
+  clear.color[3] = 255;
+  clear.source = {width, height};  // a window that changes size must be drawn again
+  Note(clear);
   if (hasBars) FillRect({}, WholeScreen(), background.WithAlpha(1));
+}
+
+bool Painter::EndFrame() {
+  if (drawnKnown_ && noted_ == drawn_) return false;
+  for (std::size_t i = 0; i < noted_.size(); ++i) {
+    const Operation& operation = noted_[i];
+    if (i == 0 || operation.clip != noted_[i - 1].clip) {
+      const SDL_Rect clip = ToSdl(operation.clip);
+      SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    Run(operation);
+  }
+  std::swap(noted_, drawn_);
+  drawnKnown_ = true;
+  return true;
 }
 
 void Painter::SetClip(const std::optional<Rect>& screenRect) {
@@ -59,12 +78,13 @@ void Painter::SetClip(const std::optional<Rect>& screenRect) {
   if (clip_ == clip) return;
   clip_ = clip;
   const SDL_Rect pixels = Snap(screenToOutput_.Bounds(clip));
-  SDL_RenderSetClipRect(renderer_, &pixels);
+  clipPixels_ = {pixels.x, pixels.y, pixels.w, pixels.h};
 }
 
-const Painter::Uploaded& Painter::Upload(const Texture& texture, float scale) {
+const std::pair<const Painter::UploadKey, Painter::Uploaded>& Painter::Upload(const Texture& texture, float scale) {
   const int level = texture.LevelFor(scale);
-  Uploaded& entry = uploaded_[{texture.id(), level}];
+  auto& uploaded = *uploaded_.try_emplace({texture.id(), level}).first;
+  Uploaded& entry = uploaded.second;
   if (!entry.texture) {
     const Surface resized = level == 0 ? nullptr : texture.MakeLevel(level);
     SDL_Surface* pixels = resized ? resized.get() : texture.surface();
@@ -79,7 +99,7 @@ const Painter::Uploaded& Painter::Upload(const Texture& texture, float scale) {
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
   }
   entry.lastFrame = frame_;
-  return entry;
+  return uploaded;
 }
 
 void Painter::DrawTexture(const Texture& texture, const Affine& toScreen, const Rect& local, Color tint,
@@ -91,29 +111,28 @@ void Painter::DrawTexture(const Texture& texture, const Affine& toScreen, const 
   const Vec2 size{toOutput.right.Magnitude() * local.width, toOutput.up.Magnitude() * local.height};
   // The stretched middle of a sliced picture must not ask for more detail than its corners.
   const Vec2 scale{size.x / (uv.width * texture.width()), size.y / (uv.height * texture.height())};
-  const Uploaded& up =
+  const auto& [picture, up] =
       Upload(texture, uv == WholeTexture ? std::max(scale.x, scale.y) : std::min({scale.x, scale.y, 4.0f}));
   SDL_Rect source = Snap({uv.x * up.width, (1 - uv.yMax()) * up.height, uv.width * up.width, uv.height * up.height});
   // Stretched, less than one pixel of the texture can cover many of the screen.
   source.w = std::max(source.w, 1);
   source.h = std::max(source.h, 1);
-
-  const SDL_Color color = ToSdl(tint);
-  SDL_SetTextureColorMod(up.texture.get(), color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(up.texture.get(), color.a);
+  Operation copy{.color = ToBytes(tint), .picture = picture, .source = {source.x, source.y, source.w, source.h}};
 
   if (IsUpright(toScreen)) {
     const SDL_Rect target = Snap(toOutput.Bounds(local));
     if (SDL_RectEmpty(&target)) return;
-    const int flip = (toScreen.right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.up.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(renderer_, up.texture.get(), &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    return;
+    copy.kind = Operation::Kind::Copy;
+    copy.flip = (toScreen.right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.up.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    copy.target = {static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
+                   static_cast<float>(target.h)};
+    return Note(copy);
   }
   const Vec2 corner = toOutput * local.center() - size / 2;
-  const SDL_FRect target{corner.x, corner.y, size.x, size.y};
-  SDL_RenderCopyExF(renderer_, up.texture.get(), &source, &target,
-                    std::atan2(toOutput.right.y, toOutput.right.x) * Rad2Deg, nullptr,
-                    toScreen.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  copy.kind = Operation::Kind::CopyTurned;
+  copy.flip = toScreen.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  copy.target = {corner.x, corner.y, size.x, size.y, std::atan2(toOutput.right.y, toOutput.right.x) * Rad2Deg};
+  Note(copy);
 }
 
 void Painter::FillRect(const Affine& toScreen, const Rect& local, Color color) {
@@ -126,21 +145,74 @@ void Painter::FillRect(const Affine& toScreen, const Rect& local, Color color) {
   }
   const SDL_Rect target = Snap(screenToOutput_.Bounds(toScreen.Bounds(local).Intersection(*clip_)));
   if (SDL_RectEmpty(&target)) return;
-  const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(renderer_, &target);
+  Note({.kind = Operation::Kind::Fill,
+        .color = ToBytes(color),
+        .target = {static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
+                   static_cast<float>(target.h)}});
 }
 
 void Painter::DrawTriangle(const Texture* texture, std::span<const Vertex, 3> corners, Color tint, float scale) {
-  std::array<SDL_Vertex, 3> vertices;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
+  Operation triangle{.kind = Operation::Kind::Triangle, .color = ToBytes(tint)};
+  if (texture) triangle.picture = Upload(*texture, scale * pixelScale()).first;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec2 p = screenToOutput_ * corners[i].position;
-    vertices[i] = {{p.x, p.y}, ToSdl(tint), {Clamp01(corners[i].uv.x), Clamp01(1 - corners[i].uv.y)}};
+    triangle.target[2 * i] = p.x;
+    triangle.target[2 * i + 1] = p.y;
+    triangle.uv[2 * i] = Clamp01(corners[i].uv.x);
+    triangle.uv[2 * i + 1] = Clamp01(1 - corners[i].uv.y);
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, texture ? Upload(*texture, scale * pixelScale()).texture.get() : nullptr,
-                     vertices.data(), 3, nullptr, 0);
+  Note(triangle);
+}
+
+void Painter::Note(Operation operation) {
+  operation.clip = clipPixels_;
+  noted_.push_back(operation);
+}
+
+void Painter::Run(const Operation& operation) {
+  const auto& [r, g, b, a] = operation.color;
+  const auto& t = operation.target;
+  SDL_Texture* texture = operation.picture.first ? uploaded_.at(operation.picture).texture.get() : nullptr;
+  if (texture) {
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+  }
+  const SDL_Rect source = ToSdl(operation.source);
+  const auto flip = static_cast<SDL_RendererFlip>(operation.flip);
+  switch (operation.kind) {
+    case Operation::Kind::Clear:
+      SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+      SDL_RenderClear(renderer_);
+      return;
+    case Operation::Kind::Copy: {
+      const SDL_Rect target{static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
+                            static_cast<int>(t[3])};
+      SDL_RenderCopyEx(renderer_, texture, &source, &target, 0, nullptr, flip);
+      return;
+    }
+    case Operation::Kind::CopyTurned: {
+      const SDL_FRect target{t[0], t[1], t[2], t[3]};
+      SDL_RenderCopyExF(renderer_, texture, &source, &target, t[4], nullptr, flip);
+      return;
+    }
+    case Operation::Kind::Fill: {
+      const SDL_Rect target{static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
+                            static_cast<int>(t[3])};
+      SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+      SDL_RenderFillRect(renderer_, &target);
+      return;
+    }
+    case Operation::Kind::Triangle: {
+      std::array<SDL_Vertex, 3> vertices;
+      for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {{t[2 * i], t[2 * i + 1]}, {r, g, b, a}, {operation.uv[2 * i], operation.uv[2 * i + 1]}};
+      }
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer_, texture, vertices.data(), 3, nullptr, 0);
+      return;
+    }
+  }
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
@@ -14,6 +16,8 @@ struct SDL_Texture;
 namespace engine {
 
 // Draws on an SDL renderer in the game's screen coordinates, scaled and letterboxed to the renderer's size.
+// A frame is noted down between BeginFrame and EndFrame and reaches the renderer only if it differs from the last
+// one that did: a screen at rest costs the noting, not the drawing.
 class Painter {
  public:
   static constexpr Rect WholeTexture{0, 0, 1, 1};
@@ -25,6 +29,12 @@ class Painter {
   explicit Painter(SDL_Renderer& renderer) : renderer_(&renderer) {}
 
   void BeginFrame(Color background);
+  // Draws the frame, unless every call since BeginFrame equals the last frame drawn, whose picture is then still
+  // the renderer's. True when it drew.
+  bool EndFrame();
+  // The next frame is drawn whatever it holds: what the renderer showed was lost or spoilt.
+  void Invalidate() { drawnKnown_ = false; }
+
   void SetClip(const std::optional<Rect>& screenRect);
   // Device pixels per screen pixel.
   float pixelScale() const { return screenToOutput_.right.x; }
@@ -45,13 +55,35 @@ class Painter {
     int width = 0, height = 0;
     std::uint64_t lastFrame = 0;
   };
-  const Uploaded& Upload(const Texture& texture, float scale);
+  using UploadKey = std::pair<std::uint64_t, int>;  // texture id and level; ids are never reused
+  // One renderer call, in output pixels, with everything that decides its pixels, so that two equal calls draw
+  // the same. Plain values only: comparing frames reads no texture, and a frame's list is kept in reused storage.
+  struct Operation {
+    enum class Kind : std::uint8_t { Clear, Copy, CopyTurned, Fill, Triangle };
+    Kind kind = Kind::Clear;
+    std::uint8_t flip = 0;
+    std::array<std::uint8_t, 4> color{};  // red, green, blue, alpha
+    UploadKey picture{};
+    std::array<int, 4> clip{};    // x, y, width, height
+    std::array<int, 4> source{};  // in the texture; Clear: the output's width and height
+    std::array<float, 6> target{};  // Copy, Fill: a rectangle; CopyTurned: and its angle; Triangle: its corners
+    std::array<float, 6> uv{};      // Triangle
+    bool operator==(const Operation&) const = default;
+  };
+
+  const std::pair<const UploadKey, Uploaded>& Upload(const Texture& texture, float scale);
+  void Note(Operation operation);
+  void Run(const Operation& operation);
 
   SDL_Renderer* renderer_;
   Affine screenToOutput_;
   std::optional<Rect> clip_;
-  std::map<std::pair<std::uint64_t, int>, Uploaded> uploaded_;  // by texture id and level
+  std::array<int, 4> clipPixels_{};
+  std::map<UploadKey, Uploaded> uploaded_;
   std::uint64_t frame_ = 0;
+  // Two lists that trade places, so that a steady frame allocates nothing.
+  std::vector<Operation> noted_, drawn_;
+  bool drawnKnown_ = false;  // whether the renderer still holds `drawn_`
 };
 
 }  // namespace engine

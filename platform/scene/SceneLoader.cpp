@@ -86,6 +86,8 @@ bool SceneLoader::LoadNow(const std::string& name, LoadMode mode) {
   return true;
 }
 
+int SceneLoader::loadCount() { return State().lastId; }
+
 std::vector<std::string> SceneLoader::Loaded() {
   std::vector<std::string> names;
   for (const auto& scene : State().loaded) names.push_back(scene.name);

@@ -28,6 +28,8 @@ class SceneLoader {
 
   // In the order loaded.
   static std::vector<std::string> Loaded();
+  // Goes up with every load begun, so that whoever must react to each one can tell without a list.
+  static int loadCount();
   // The scene that receives new root objects: the last one loaded singly, unless set here.
   static std::string Active();
   static bool SetActive(const std::string& name);

@@ -8,6 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/device/Screen.h"
 #include "platform/render/DrawList.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,8 @@ Window::~Window() { Engine::Get().On(Phase::Render).Remove({this, &Window::Prese
 
 std::optional<Ticks> Window::NextFrame() {
   Engine& engine = Engine::Get();
-  if ((!vSync_ || engine.isPaused()) && engine.targetFrameRate > 0) {
+  // A frame that presented nothing did not wait for the display either.
+  if ((!vSync_ || !presented_ || engine.isPaused()) && engine.targetFrameRate > 0) {
     // Turns follow from each other, not from the wake-up, so that oversleeping does not lower the rate.
     nextTurn_ = std::max(nextTurn_ + ToTicks(1.0 / engine.targetFrameRate), WallClock::now());
     std::this_thread::sleep_until(nextTurn_);
@@ -72,8 +74,12 @@ void Window::Handle(const SDL_Event& event) {
   } else if (event.type == SDL_APP_DIDENTERFOREGROUND || change == SDL_WINDOWEVENT_RESTORED ||
              change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_FOCUS_GAINED) {
     Engine::Get().SetPaused(false);
+    painter_.Invalidate();  // the system may have drawn over the window, or taken its surface away
   } else if (event.type == SDL_RENDER_DEVICE_RESET) {
     painter_ = Painter(*renderer_);  // the uploaded textures are gone
+  } else if (event.type == SDL_RENDER_TARGETS_RESET || change == SDL_WINDOWEVENT_EXPOSED ||
+             change == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    painter_.Invalidate();
   } else {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
@@ -85,8 +91,13 @@ void Window::Present() {
   if (Engine::Get().isPaused()) return;  // a phone takes the drawing surface away in the background
   const bool wanted = Engine::Get().vSyncCount > 0;
   if (wanted != vSync_ && SDL_RenderSetVSync(renderer_.get(), wanted) == 0) vSync_ = wanted;
-  DrawList::DrawWorld(painter_);
+  ++framesRendered_;
+  // Every scene load is drawn afresh, whatever it shows: a safeguard that costs one frame a load.
+  if (const int loads = SceneLoader::loadCount(); loads != std::exchange(sceneLoads_, loads)) painter_.Invalidate();
+  presented_ = DrawList::DrawWorld(painter_);
+  if (!presented_) return;
   SDL_RenderPresent(renderer_.get());
+  ++framesPresented_;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ class Window {
   // passed, or nothing once the player has closed the window.
   std::optional<Ticks> NextFrame();
 
+  // Frames drawn on the screen, and frames the engine has asked to draw. A frame whose picture equals the one on
+  // the screen is neither drawn nor presented.
+  std::int64_t framesPresented() const { return framesPresented_; }
+  std::int64_t framesRendered() const { return framesRendered_; }
+
  private:
   using WallClock = std::chrono::steady_clock;
   struct Video {
@@ -41,7 +47,10 @@ class Window {
   Painter painter_;
   SdlInput input_;
   WallClock::time_point lastFrame_ = WallClock::now(), nextTurn_ = lastFrame_;
+  std::int64_t framesPresented_ = 0, framesRendered_ = 0;
+  int sceneLoads_ = 0;
   bool vSync_ = false;
+  bool presented_ = false;  // by the last frame, so that it waited for the display
   bool closed_ = false;
 };
 
