@@ -222,6 +222,7 @@ TEST_F(StuckAdvert, QuittingWhileTheAdvertIsUpKeepsTheRunsSilver) {
   host.Advance(130);
   EXPECT_TRUE(AdvertUp());
   EXPECT_EQ(services.profile.Silver(), 1033);
+  EXPECT_EQ(SavedSilver(), 1033) << "written as the advert covered the game";
   host.engine().Quit();
   EXPECT_EQ(SavedSilver(), 1033);
   EXPECT_EQ(Events("RESOURCE_EARN"), 1);
