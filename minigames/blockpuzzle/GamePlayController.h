@@ -135,7 +135,6 @@ class GamePlayController : public Qx::Controller {
   void onWatchAdsFailed();
   void onPanelTimeOut();
   void onDoubleClick();
-  void onSilverCounted();
   void onFreeFishClick();
   void onResultReplay();
   void onResultBack();

@@ -51,7 +51,6 @@ void GamePlayController::OnShown() {
   result.FreeCoinBt->onClick.Add({this, &GamePlayController::onFreeFishClick});
   result.ReplayBt->onClick.Add({this, &GamePlayController::onResultReplay});
   result.CloseBt->onClick.Add({this, &GamePlayController::onResultBack});
-  result.SilverCount->OnFinished = {this, &GamePlayController::onSilverCounted};
 }
 
 void GamePlayController::OnHidden() {
@@ -291,11 +290,6 @@ void GamePlayController::onDoubleClick() {
   // The doubler label shows the count left as a bare number, the balance the silver before the double.
   UIGameOver->TotalDoubleCoinGameOver->SetValue(std::to_string(G::ProfileService()->DoubleCoin()));
   if (!UIGameOver->BalanceCount->IsRunning()) UIGameOver->ShowBalance(G::ProfileService()->Silver() - paid);
-}
-
-void GamePlayController::onSilverCounted() {
-  // The free fish counts the balance itself.
-  if (!UIGameOver->BalanceCount->IsRunning()) UIGameOver->ShowBalance(G::ProfileService()->Silver());
 }
 
 void GamePlayController::onFreeFishClick() {

@@ -189,6 +189,51 @@ TEST_F(RunEnd, TheBoardCountsThePaidSilverAndTheDoubleCountsOn) {
   EXPECT_EQ(Game().UIGameOver->TotalDoubleCoinGameOver->Value(), "1");
 }
 
+// Whatever the order of the double and the free fish, each balance shown ends at the profile's once its count ends:
+// the board's, and the start board's after the board's way back.
+TEST_F(RunEnd, TheBalancesEndAtTheProfilesAfterThePayTheDoubleAndTheFreeFish) {
+  for (const bool freeFishFirst : {false, true}) {
+    SCOPED_TRACE(freeFishFirst ? "free fish, then the double at once" : "double, then free fish");
+    host.TapOn("PLAY");
+    Game().Score = 100;
+    ASSERT_TRUE(host.TapOn("EndBt"));
+    ASSERT_TRUE(host.TapOn("GiveUpBt"));
+    host.Step();
+    AdsTestKit::CloseAdvert(host);
+    host.Step();
+    ASSERT_TRUE(Shown("UIGameOver"));
+    UI::XText& balance = *Game().UIGameOver->TotalSilversOnBoard;
+    host.Advance(3);
+    EXPECT_EQ(balance.Value(), std::to_string(services.profile.Silver())) << "after the pay";
+
+    services.profile.AddDoubleCoin(1);
+    ASSERT_TRUE(AdsTestKit::PreLoad(host));
+    Game().UIGameOver->RefreshOffers();
+    const auto watchFreeFish = [&] {
+      ASSERT_TRUE(host.TapOn("FreeCoinBt"));
+      ASSERT_TRUE(AdsTestKit::WatchVideo(host));
+      ASSERT_GT(Game().UIGameOver->FreeFishAmount(), 0);
+    };
+    if (freeFishFirst) {
+      watchFreeFish();
+      ASSERT_TRUE(host.TapOn("DoubleCoinBt"));
+    } else {
+      ASSERT_TRUE(host.TapOn("DoubleCoinBt"));
+      host.Advance(3);
+      EXPECT_EQ(balance.Value(), std::to_string(services.profile.Silver())) << "after the double";
+      watchFreeFish();
+    }
+    host.Advance(3);
+    EXPECT_EQ(services.profile.DoubleCoin(), 0);
+    EXPECT_EQ(balance.Value(), std::to_string(services.profile.Silver())) << "after both";
+
+    ASSERT_TRUE(host.TapOn("CloseBt"));
+    test_support::SettleScreens(host);
+    ASSERT_TRUE(Shown("UIMenu"));
+    EXPECT_EQ(StartBoard().lbSliveFish->text, std::to_string(services.profile.Silver()));
+  }
+}
+
 // No life, no video to be had and every interstitial filled: a lost run goes straight to the game-over advert.
 struct StuckAdvert : RunEnd {
   StuckAdvert() : RunEnd(NoLifeNoVideo()) {}
