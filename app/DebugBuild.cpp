@@ -5,6 +5,7 @@
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
 #include "framework/startup/TaskExtensions.h"
+#include "framework/userdata/StoredCount.h"
 #include "hub/scenes/PlaygroundData.h"
 #include "hub/tutorial/TutorialController.h"
 #include "platform/core/Engine.h"
@@ -58,13 +59,14 @@ void countAppOpening() {
     settings.SetString(Keys::JoinDate, Utils::CompactDate::Format(engine::LocalClock::Now()));
     settings.Save();
   }
-  const int openings = settings.GetInt(Keys::Rate::CountOpenApp);
-  if (openings < settings.GetInt(Keys::Rate::AmountOpenAppShowRate, DefaultOpeningsBeforeRating) &&
+  using QUserData::StoredCount;
+  const int openings = StoredCount(Keys::Rate::CountOpenApp);
+  if (openings < StoredCount(Keys::Rate::AmountOpenAppShowRate, DefaultOpeningsBeforeRating) &&
       settings.GetInt(Keys::Rate::IsRateApp) == 0) {
     settings.SetInt(Keys::Rate::CountOpenApp, openings + 1);
   }
   settings.SetInt(Keys::CrossPromo::CountOpenAppCrossPromo,
-                  settings.GetInt(Keys::CrossPromo::CountOpenAppCrossPromo) + 1);
+                  QUserData::RaisedCount(StoredCount(Keys::CrossPromo::CountOpenAppCrossPromo)));
   settings.SetInt(Keys::CrossPromo::IsShowCrossPromo, 0);
 }
 

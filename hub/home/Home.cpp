@@ -4,6 +4,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
+#include "framework/userdata/StoredCount.h"
 #include "hub/challenges/DailyChallengeCompleted.h"
 #include "hub/collection/GameCollectionData.h"
 #include "hub/popups/UnlockPlayground.h"
@@ -149,10 +150,10 @@ void Home::checkAndShowDailyChallengeCompletedPopup(float delay) {
 
 void Home::checkAndShowRate(float delay) {
   const auto due = [] {
-    const SettingsStore& settings = Settings();
-    return settings.GetInt(RateKeys::AmountOpenAppShowRate, DefaultOpeningsBeforeRate) ==
-               settings.GetInt(RateKeys::CountOpenApp, 0) &&
-           settings.GetInt(RateKeys::IsRateApp, 0) == 0 && G::ProfileService()->HasPassTutorial();
+    using QUserData::StoredCount;
+    return StoredCount(RateKeys::AmountOpenAppShowRate, DefaultOpeningsBeforeRate) ==
+               StoredCount(RateKeys::CountOpenApp) &&
+           Settings().GetInt(RateKeys::IsRateApp, 0) == 0 && G::ProfileService()->HasPassTutorial();
   };
   if (!due()) return;
   _delays.After(delay, {this, [this, due] {

@@ -1,5 +1,6 @@
 #include "minigames/blockpuzzle/UserDataBlockPuzzleControler.h"
 
+#include "framework/userdata/StoredCount.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace MiniGame::BlockPuzzle {
@@ -24,12 +25,12 @@ constexpr TutorialStep Steps[3] = {
 
 }  // namespace
 
-int UserDataBlockPuzzleControler::GetScore() { return engine::Settings().GetInt(ScoreKey, 0); }
+int UserDataBlockPuzzleControler::GetScore() { return QUserData::StoredCount(ScoreKey); }
 void UserDataBlockPuzzleControler::SetScore(int sc) {
   engine::Settings().SetInt(ScoreKey, sc);
   engine::Settings().Save();
 }
-int UserDataBlockPuzzleControler::GetBestScore() { return engine::Settings().GetInt(BestScoreKey, 0); }
+int UserDataBlockPuzzleControler::GetBestScore() { return QUserData::StoredCount(BestScoreKey); }
 void UserDataBlockPuzzleControler::SetBestScore(int best) {
   engine::Settings().SetInt(BestScoreKey, best);
   engine::Settings().Save();

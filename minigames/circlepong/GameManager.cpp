@@ -8,6 +8,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
+#include "framework/userdata/StoredCount.h"
 #include "minigames/frame/MiniGameInfo.h"
 #include "minigames/frame/SceneSteps.h"
 #include "platform/audio/AudioListener.h"
@@ -55,8 +56,8 @@ void GameManager::Start() {
   SetActiveOf(resultBoard, false);
   SetGameStarted(false);
   auto& settings = engine::Settings();
-  _gamesPlayed = settings.GetInt(GamesPlayedKey);
-  _bestScore = settings.GetInt(BestScoreKey);
+  _gamesPlayed = QUserData::StoredCount(GamesPlayedKey);
+  _bestScore = QUserData::StoredCount(BestScoreKey);
   _audioEnable = settings.GetInt(AudioEnableKey, 1) == 1;
   _defaultBallSpeed = BallSpeed;
   engine::AudioListener::SetVolume(_audioEnable ? 1.0f : 0.0f);
@@ -192,7 +193,7 @@ void GameManager::SetAudio() {
 }
 
 void GameManager::SetPlayTime() {
-  _gamesPlayed = Raised(_gamesPlayed);
+  _gamesPlayed = QUserData::RaisedCount(_gamesPlayed);
   engine::Settings().SetInt(GamesPlayedKey, _gamesPlayed);
 }
 

@@ -1,13 +1,13 @@
 #include "minigames/flappybird/FlappyScript.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
+#include "framework/userdata/StoredCount.h"
 #include "hub/challenges/ChallengeManager.h"
 #include "minigames/flappybird/FlappyTags.h"
 #include "minigames/frame/MiniGameInfo.h"
@@ -46,17 +46,14 @@ void WriteShown(const engine::Handle<UI::XText>& label, std::string value) {
 
 std::string Times(int value) { return "x" + std::to_string(value); }
 
-// A counter that has reached the top of the int range stays there.
-int Raised(int value) { return value == INT_MAX ? value : value + 1; }
-
 }  // namespace
 
 void FlappyScript::Start() {
   GameStateManager::SetGameState(State::PreIntro);
   _originalPosition = transform().position();
   _originalRotation = transform().rotation();
-  _bestScore = engine::Settings().GetInt(BestScoreKey);
-  _gamePlayed = engine::Settings().GetInt(GamesPlayedKey);
+  _bestScore = QUserData::StoredCount(BestScoreKey);
+  _gamePlayed = QUserData::StoredCount(GamesPlayedKey);
   anim->SetTrigger("play");
   _rigidBody = GetComponent<engine::Rigidbody2D>();
   // The ring's one reset of the visit: a second panel of a run goes on with the time the first one left.
@@ -194,7 +191,7 @@ void FlappyScript::updateSilverValue() {
 }
 
 void FlappyScript::SetPlayTime() {
-  _gamePlayed = Raised(_gamePlayed);
+  _gamePlayed = QUserData::RaisedCount(_gamePlayed);
   engine::Settings().SetInt(GamesPlayedKey, _gamePlayed);
 }
 

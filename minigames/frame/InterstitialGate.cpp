@@ -1,8 +1,7 @@
 #include "minigames/frame/InterstitialGate.h"
 
-#include <climits>
-
 #include "framework/startup/G.h"
+#include "framework/userdata/StoredCount.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/settings/Config.h"
@@ -41,7 +40,7 @@ bool InterstitialGate::TryShow() {
 }
 
 int InterstitialGate::PlayCounter(const MiniGameInfo& game) {
-  return game.PlayCounterKey ? engine::Settings().GetInt(game.PlayCounterKey, 0) : 0;
+  return game.PlayCounterKey ? QUserData::StoredCount(game.PlayCounterKey) : 0;
 }
 
 bool InterstitialGate::CounterPasses(const MiniGameInfo& game) {
@@ -51,9 +50,7 @@ bool InterstitialGate::CounterPasses(const MiniGameInfo& game) {
 void InterstitialGate::CountPlay(const MiniGameInfo& game) {
   if (!game.PlayCounterKey) return;
   auto& settings = engine::Settings();
-  // A counter at the top of the int range stays there.
-  const int played = PlayCounter(game);
-  settings.SetInt(game.PlayCounterKey, played == INT_MAX ? played : played + 1);
+  settings.SetInt(game.PlayCounterKey, QUserData::RaisedCount(PlayCounter(game)));
   settings.Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/userdata/StoredCount.h"
 #include "platform/core/Shared.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -14,7 +15,7 @@ engine::Handle<ScoreTracker>& current() { return engine::Shared<engine::Handle<S
 
 engine::Handle<ScoreTracker> ScoreTracker::instance() { return current(); }
 
-int ScoreTracker::StoredBest() { return engine::Settings().GetInt(HighScoreKey, 0); }
+int ScoreTracker::StoredBest() { return QUserData::StoredCount(HighScoreKey); }
 
 void ScoreTracker::Awake() {
   BreakBestScore = false;

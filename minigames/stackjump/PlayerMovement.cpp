@@ -10,6 +10,7 @@
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
 #include "framework/ui/XButton.h"
+#include "framework/userdata/StoredCount.h"
 #include "framework/utils/XRandom.h"
 #include "hub/challenges/ChallengeManager.h"
 #include "minigames/frame/InterstitialGate.h"
@@ -81,7 +82,7 @@ void PlayerMovement::Start() {
     CountdownText->OnFinished = {this, &PlayerMovement::onFinishCountdown};
     CountdownText->Reset();
   }
-  const int best = engine::Settings().GetInt(Spawner::BestScoreKey);
+  const int best = QUserData::StoredCount(Spawner::BestScoreKey);
   if (BestScoreTextIntro) BestScoreTextIntro->SetValue("BEST SCORE: " + std::to_string(best));
   // The very first run shows no new-best effect.
   _isShowNewHighScoreEffect = best == 0;
@@ -334,7 +335,7 @@ void PlayerMovement::StartTap() {
   SetActive(InfoPanel, true);
   SetActive(ContinueGUI, true);
   if (CountdownText) CountdownText->StartCountdown();
-  const int best = engine::Settings().GetInt(Spawner::BestScoreKey);
+  const int best = QUserData::StoredCount(Spawner::BestScoreKey);
   if (best > 0 && BestScoreLine) {
     BestScoreLine->SetActive(true);
     const Vec3 ground = spawner ? spawner->transform().position() : Vec3{};

@@ -1,5 +1,6 @@
 #include "minigames/stackjump/Spawner.h"
 
+#include "framework/userdata/StoredCount.h"
 #include "framework/utils/XRandom.h"
 #include "minigames/stackjump/GameState.h"
 #include "minigames/stackjump/PlayerMovement.h"
@@ -14,7 +15,7 @@ using engine::GameObject;
 void Spawner::Start() {
   currentScore = 0;
   currentLevel = 0;
-  highScore = engine::Settings().GetInt(BestScoreKey);
+  highScore = QUserData::StoredCount(BestScoreKey);
   playerTransform = GameObject::FindInWorld("Player");
   if (playerTransform) _player = playerTransform->GetComponent<PlayerMovement>();
   if (scoreText) scoreText->SetValue("0");

@@ -5,6 +5,7 @@
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/startup/G.h"
+#include "framework/userdata/StoredCount.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Shared.h"
@@ -51,9 +52,9 @@ bool GameManager::HighlightIdenticalNumbers() { return GetBool("HighlightIdentic
 void GameManager::SetHighlightIdenticalNumbers(bool value) { SetBool("HighlightIdenticalNumbers", value); }
 bool GameManager::AutoRemoveNotes() { return GetBool("AutoRemoveNotes", true); }
 void GameManager::SetAutoRemoveNotes(bool value) { SetBool("AutoRemoveNotes", value); }
-int GameManager::Hints() { return engine::Settings().GetInt("Hints", 3); }
+int GameManager::Hints() { return QUserData::StoredCount("Hints", 3); }
 void GameManager::SetHints(int value) { engine::Settings().SetInt("Hints", value); }
-int GameManager::Mistakes() { return engine::Settings().GetInt("Mistakes", 0); }
+int GameManager::Mistakes() { return QUserData::StoredCount("Mistakes"); }
 void GameManager::SetMistakes(int value) { engine::Settings().SetInt("Mistakes", value); }
 int GameManager::LastLoaded() { return engine::Settings().GetInt(ModeKey("LastLoaded_"), -1); }
 void GameManager::SetLastLoaded(int level) { engine::Settings().SetInt(ModeKey("LastLoaded_"), level); }

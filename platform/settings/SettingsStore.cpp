@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -59,30 +62,37 @@ int CheckSchema(sqlite3* db) {
   return count == 2 ? SQLITE_OK : ForeignSchema;
 }
 
-// SQLite would wait for ever on a pipe, and a settings database never grows this large: such a file is not one.
+// SQLite would wait for ever on a pipe. A file of any size is read: a value too large is dropped alone.
 std::string Unfit(const std::filesystem::path& file) {
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
   if (error || !std::filesystem::exists(status)) return {};
   if (!std::filesystem::is_regular_file(status)) return "is not a regular file";
-  if (std::filesystem::file_size(file, error) > Files::StoredFileLimit) return "is larger than 4 MiB";
   return {};
 }
 
 std::string ProblemOf(int result) { return result == ForeignSchema ? "is not the game's" : "is damaged"; }
 
-void Bind(sqlite3_stmt* s, int index, int value) { sqlite3_bind_int(s, index, value); }
+void Bind(sqlite3_stmt* s, int index, std::int64_t value) { sqlite3_bind_int64(s, index, value); }
 void Bind(sqlite3_stmt* s, int index, float value) { sqlite3_bind_double(s, index, value); }
 void Bind(sqlite3_stmt* s, int index, const std::string& value) {
   sqlite3_bind_text(s, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
+
+// A stored value as a warning quotes it.
+std::string Quoted(const std::int64_t& value) { return std::to_string(value); }
+std::string Quoted(const float& value) { return "the number " + std::to_string(value); }
+std::string Quoted(const std::string& value) { return "the text '" + Shortened(value) + "'"; }
 
 }  // namespace
 
 SettingsStore::SettingsStore(const std::filesystem::path& file) : db_(nullptr, &sqlite3_close) {
   std::string problem = Unfit(file);
   int result = problem.empty() ? Open(file) : SQLITE_CANTOPEN;
-  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == ForeignSchema) problem = ProblemOf(result);
+  // SQLite refuses to hand over a key as large as a value may not be: no settings database holds one.
+  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_TOOBIG || result == ForeignSchema) {
+    problem = ProblemOf(result);
+  }
   if (!problem.empty()) {
     db_.reset();
     Guarded("Settings", [&] {
@@ -120,26 +130,99 @@ int SettingsStore::Open(const std::filesystem::path& file) {
                    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
                    "PRAGMA synchronous = NORMAL");
   if (result != SQLITE_OK) return result;
+  // SQLite hands over no text or blob larger than this limit, so a value too large is never copied into memory.
+  const int defaultLimit = sqlite3_limit(db, SQLITE_LIMIT_LENGTH, static_cast<int>(ValueLimit));
+  result = ReadRows(db);
+  sqlite3_limit(db, SQLITE_LIMIT_LENGTH, defaultLimit);
+  return result;
+}
 
-  const Statement rows = Prepare(db, "SELECT key, value FROM settings");
-  if (!rows) return sqlite3_errcode(db);
-  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    Value& value = values_[ColumnText(rows.get(), 0)];
-    switch (sqlite3_column_type(rows.get(), 1)) {
-      case SQLITE_INTEGER:
-        value = sqlite3_column_int(rows.get(), 1);
-        break;
-      case SQLITE_FLOAT:
-        value = static_cast<float>(sqlite3_column_double(rows.get(), 1));
-        break;
-      case SQLITE_NULL:  // how SQLite stores a NaN
-        value = std::numeric_limits<float>::quiet_NaN();
-        break;
-      default:
-        value = ColumnText(rows.get(), 1);
+int SettingsStore::ReadRows(sqlite3* db) {
+  // In key order, so that the reading can go on after a row whose value SQLite refuses.
+  std::optional<std::string> last;  // the key read last
+  std::vector<std::string> dropped;
+  for (;;) {
+    const std::optional<std::string> from = last;  // bound as it is, so it must outlive the statement
+    const Statement rows = Prepare(db, "SELECT key, value FROM settings WHERE ?1 IS NULL OR key > ?1 ORDER BY key");
+    if (!rows) return sqlite3_errcode(db);
+    if (from) Bind(rows.get(), 1, *from);
+    int result;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+      std::string key = ColumnText(rows.get(), 0);
+      Value& value = values_[key];
+      switch (sqlite3_column_type(rows.get(), 1)) {
+        case SQLITE_INTEGER:
+          value = static_cast<std::int64_t>(sqlite3_column_int64(rows.get(), 1));
+          break;
+        case SQLITE_FLOAT:
+          value = static_cast<float>(sqlite3_column_double(rows.get(), 1));
+          break;
+        case SQLITE_NULL:  // how SQLite stores a NaN
+          value = std::numeric_limits<float>::quiet_NaN();
+          break;
+        default:
+          value = ColumnText(rows.get(), 1);
+      }
+      last = std::move(key);
     }
+    if (result == SQLITE_DONE) break;
+    if (result != SQLITE_TOOBIG) return result;
+    // The next row's value is too large: only its key is read, and the reading goes on after it.
+    const std::optional<std::string> at = last;
+    const Statement next = Prepare(db, "SELECT key FROM settings WHERE ?1 IS NULL OR key > ?1 ORDER BY key LIMIT 1");
+    if (!next) return sqlite3_errcode(db);
+    if (at) Bind(next.get(), 1, *at);
+    if ((result = sqlite3_step(next.get())) != SQLITE_ROW) return result;
+    last = ColumnText(next.get(), 0);
+    dropped.push_back(*last);
   }
-  return result == SQLITE_DONE ? SQLITE_OK : result;
+  if (dropped.empty()) return SQLITE_OK;
+
+  std::string keys;
+  for (const std::string& key : dropped) {
+    keys += (keys.empty() ? "'" : ", '") + Shortened(key) + "'";
+    changed_.insert(key);  // so that the next save deletes it from the disk
+  }
+  const bool one = dropped.size() == 1;
+  Log::Error("The settings hold " + (one ? std::string("a value") : std::to_string(dropped.size()) + " values") +
+             " over 1 MiB, which the game never writes, under " + keys + (one ? "; it is" : "; they are") +
+             " dropped and the other settings kept");
+  return SQLITE_OK;
+}
+
+int SettingsStore::GetInt(const std::string& key, int fallback) const {
+  return static_cast<int>(std::clamp<std::int64_t>(Get<std::int64_t>(key, fallback), INT_MIN, INT_MAX));
+}
+
+int SettingsStore::GetIntInRange(const std::string& key, int fallback, int min, int max) {
+  std::string found;
+  int sane = fallback;
+  {
+    std::scoped_lock lock(mutex_);
+    const auto stored = values_.find(key);
+    if (stored == values_.end()) return fallback;
+    if (const auto* whole = std::get_if<std::int64_t>(&stored->second)) {
+      if (*whole >= min && *whole <= max) return static_cast<int>(*whole);
+      sane = static_cast<int>(std::clamp<std::int64_t>(*whole, min, max));
+    }
+    found = std::visit([](const auto& value) { return Quoted(value); }, stored->second);
+    // Repaired where it lies, so that it is reported once and the next launch finds it sound.
+    stored->second = std::int64_t{sane};
+    changed_.insert(key);
+  }
+  Log::Warning("The setting '" + Shortened(key) + "' holds " + found + ", not a whole number from " +
+               std::to_string(min) + " to " + std::to_string(max) + "; " + std::to_string(sane) + " takes its place");
+  return sane;
+}
+
+bool SettingsStore::SetString(const std::string& key, std::string value) {
+  if (value.size() > ValueLimit) {
+    Log::Error("The setting '" + Shortened(key) + "' is not changed: its new value of " + std::to_string(value.size()) +
+               " bytes is larger than the 1 MiB a setting may hold");
+    return false;
+  }
+  Set(key, std::move(value));
+  return true;
 }
 
 void SettingsStore::Set(const std::string& key, Value value) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,16 +17,27 @@ namespace engine {
 // A key read as another type than it was written gives the default.
 class SettingsStore {
  public:
-  // A damaged database is moved aside and a new one begun.
+  // No setting the game writes comes near this size; a larger value is damage, and would cost a phone
+  // its memory at every launch.
+  static constexpr std::size_t ValueLimit = std::size_t{1} << 20;
+
+  // A damaged database is moved aside and a new one begun. A value over ValueLimit is dropped with one error,
+  // and the rest kept.
   explicit SettingsStore(const std::filesystem::path& file);
   ~SettingsStore();
 
-  int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
+  // A whole number beyond the int range, which only another program could have stored, gives the nearest int.
+  int GetInt(const std::string& key, int fallback = 0) const;
+  // For a number the game relies on lying within [min, max], such as a best score or a count: anything else
+  // under the key (out of range, or not a whole number) gives the nearest bound or, when it is no whole number,
+  // the fallback. That is logged once, as a warning, and stored in its place.
+  int GetIntInRange(const std::string& key, int fallback, int min, int max);
   float GetFloat(const std::string& key, float fallback = 0) const { return Get(key, fallback); }
   std::string GetString(const std::string& key, const std::string& fallback = {}) const { return Get(key, fallback); }
-  void SetInt(const std::string& key, int value) { Set(key, value); }
+  void SetInt(const std::string& key, int value) { Set(key, std::int64_t{value}); }
   void SetFloat(const std::string& key, float value) { Set(key, value); }
-  void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+  // False, with an error and the old value kept, for a value over ValueLimit.
+  bool SetString(const std::string& key, std::string value);
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
 
@@ -32,7 +45,7 @@ class SettingsStore {
   bool Save();
 
  private:
-  using Value = std::variant<int, float, std::string>;
+  using Value = std::variant<std::int64_t, float, std::string>;
 
   template <class T>
   T Get(const std::string& key, const T& fallback) const {
@@ -43,6 +56,7 @@ class SettingsStore {
   }
   void Set(const std::string& key, Value value);
   int Open(const std::filesystem::path& file);
+  int ReadRows(sqlite3* db);
   bool WriteRow(const std::string& key);
 
   mutable std::mutex mutex_;

@@ -1,8 +1,8 @@
 #include "minigames/stackjump/template/GameOver.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "framework/userdata/StoredCount.h"
 #include "minigames/stackjump/Spawner.h"
 #include "minigames/stackjump/template/TemplateKeys.h"
 #include "minigames/stackjump/template/TemplateSteps.h"
@@ -18,9 +18,9 @@ void GameOver::ShowGameOver() {
   if (highScoreText) highScoreText->text = std::to_string(spawner->highScore);
   if (collectedText) collectedText->text = std::to_string(spawner->collected);
   auto& settings = engine::Settings();
-  // A balance at the int maximum stays there.
-  const long long total = static_cast<long long>(settings.GetInt(Keys::TotalCoins)) + spawner->collected;
-  settings.SetInt(Keys::TotalCoins, static_cast<int>(std::min<long long>(total, INT_MAX)));
+  // A balance at the top stays there.
+  const long long total = static_cast<long long>(QUserData::StoredCount(Keys::TotalCoins)) + spawner->collected;
+  settings.SetInt(Keys::TotalCoins, static_cast<int>(std::min<long long>(total, QUserData::MaxStoredCount)));
 }
 
 void GameOver::PlayAgain() {

@@ -1,5 +1,6 @@
 #include "minigames/stackjump/template/MainMenu.h"
 
+#include "framework/userdata/StoredCount.h"
 #include "framework/utils/XRandom.h"
 #include "minigames/stackjump/template/Shop.h"
 #include "minigames/stackjump/template/TemplateKeys.h"
@@ -22,7 +23,7 @@ void MainMenu::Start() {
     if (GameObject* label = gameObject().Find("CoinBg/CoinsText")) coinsText = label->GetComponent<engine::Text>();
   }
   if (!groundTransform) groundTransform = GameObject::FindInWorld("Ground");
-  totalCoins = engine::Settings().GetInt(Keys::TotalCoins);
+  totalCoins = QUserData::StoredCount(Keys::TotalCoins);
   if (coinsText) coinsText->text = std::to_string(totalCoins);
   StartCoroutine(FlashTapToPlay());
   StartCoroutine(SwingTitle());

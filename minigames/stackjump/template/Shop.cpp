@@ -1,5 +1,6 @@
 #include "minigames/stackjump/template/Shop.h"
 
+#include "framework/userdata/StoredCount.h"
 #include "minigames/stackjump/template/ShopItem.h"
 #include "minigames/stackjump/template/TemplateKeys.h"
 #include "minigames/stackjump/template/TemplateSteps.h"
@@ -8,7 +9,7 @@
 namespace MiniGames::StackJump::Template {
 
 void Shop::UpdateUI() {
-  totalCoins = engine::Settings().GetInt(Keys::TotalCoins);
+  totalCoins = QUserData::StoredCount(Keys::TotalCoins);
   if (coinsText) coinsText->text = std::to_string(totalCoins);
   if (isActiveAndEnabled()) StartCoroutine(PulseCoins());
   if (!gridPanel) return;

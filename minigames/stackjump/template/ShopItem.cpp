@@ -1,5 +1,6 @@
 #include "minigames/stackjump/template/ShopItem.h"
 
+#include "framework/userdata/StoredCount.h"
 #include "minigames/stackjump/template/Shop.h"
 #include "minigames/stackjump/template/TemplateKeys.h"
 #include "platform/scene/SceneLoader.h"
@@ -18,7 +19,7 @@ void ShopItem::Awake() {
   if (!highlightImage) highlightImage = gameObject().Find("Highlight");
   auto& settings = engine::Settings();
   currentPlayer = settings.GetInt(Keys::CurrentPlayer);
-  totalCoins = settings.GetInt(Keys::TotalCoins);
+  totalCoins = QUserData::StoredCount(Keys::TotalCoins);
   isBought = currentItem == 0 || settings.GetInt(Keys::IsBought(currentItem)) == 1;
   UpdateUI();
 }
@@ -73,7 +74,7 @@ void ShopItem::OnClick() {
     if (shop) shop->PlayButtonClick();
   } else {
     // The balance as stored now: another item's purchase since this one came alive has spent from it.
-    totalCoins = settings.GetInt(Keys::TotalCoins);
+    totalCoins = QUserData::StoredCount(Keys::TotalCoins);
     if (totalCoins < itemPrice) return;
     if (shop) shop->PlayBuySound();
     isBought = true;

@@ -1,6 +1,7 @@
 #include <regex>
 #include <vector>
 
+#include "framework/userdata/StoredCount.h"
 #include "hub/effects/EffectAddCoinFreeFish.h"
 #include "minigames/frame/FreeFish.h"
 #include "tests/minigames/flappybird/FlappySceneTest.h"
@@ -96,10 +97,10 @@ TEST_F(FlappyBoard, AnInterstitialComesAtTheFirstGameOverAndThenEveryFourth) {
 TEST_F(FlappyBoard, AGameOverAtTheTopOfTheCounterKeepsItThere) {
   NoVideos();
   NoInterstitials();
-  engine::Settings().SetInt(C::PlayerPrefKeys::FlappyGamePlayedInSession, INT_MAX);
+  engine::Settings().SetInt(C::PlayerPrefKeys::FlappyGamePlayedInSession, QUserData::MaxStoredCount);
   Open();
   RunTo(3);
-  EXPECT_EQ(PlayCounter(), INT_MAX);
+  EXPECT_EQ(PlayCounter(), QUserData::MaxStoredCount);
 }
 
 TEST_F(Doublers, ADoubleTakenDuringTheFirstCountEndsAtTwiceThePayout) {

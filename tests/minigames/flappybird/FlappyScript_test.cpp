@@ -1,7 +1,7 @@
-#include <climits>
 #include <utility>
 #include <vector>
 
+#include "framework/userdata/StoredCount.h"
 #include "tests/minigames/flappybird/FlappyWorldTest.h"
 
 namespace MiniGames::FlappyBird {
@@ -105,10 +105,10 @@ TEST_F(FlappyBird, ABestInTheFirstGameEverIsNoRecordButOneInTheSecondIs) {
 }
 
 TEST_F(FlappyBird, AGamesPlayedCounterAtTheTopOfTheRangeStaysThere) {
-  engine::Settings().SetInt(FlappyScript::GamesPlayedKey, INT_MAX);
+  engine::Settings().SetInt(FlappyScript::GamesPlayedKey, QUserData::MaxStoredCount);
   Build();
   bird().StartGame();
-  EXPECT_EQ(engine::Settings().GetInt(FlappyScript::GamesPlayedKey), INT_MAX);
+  EXPECT_EQ(engine::Settings().GetInt(FlappyScript::GamesPlayedKey), QUserData::MaxStoredCount);
 }
 
 TEST_F(FlappyBird, TheStartCountdownReadsFourToOneThenPlayBegins) {

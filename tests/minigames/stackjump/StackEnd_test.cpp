@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
+#include "framework/userdata/StoredCount.h"
 #include "hub/effects/EffectAddCoinFreeFish.h"
 #include "minigames/frame/FreeFish.h"
 #include "profile/ProfileService.h"
@@ -143,12 +143,12 @@ TEST_F(StackEnd, AnEarlyDoubleIsNeverTakenBackByTheFirstCount) {
 
 TEST_F(StackEnd, AGameOverAtTheTopOfTheCounterKeepsItThere) {
   NoVideos();
-  engine::Settings().SetInt(PlayerMovement::GamesPlayedKey, INT_MAX);
+  engine::Settings().SetInt(PlayerMovement::GamesPlayedKey, QUserData::MaxStoredCount);
   Open();
   StartRun();
   HitWith(0);
   EXPECT_EQ(state(), State::GameOver);
-  EXPECT_EQ(PlayCounter(), INT_MAX);
+  EXPECT_EQ(PlayCounter(), QUserData::MaxStoredCount);
 }
 
 // A double taken while the free fish are counting: every balance on the screen ends at the profile's.

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <thread>
+#include <vector>
 
 #include "platform/assets/TextAsset.h"
 #include "platform/files/Files.h"
@@ -95,18 +97,12 @@ TEST(SettingsStore, ADatabaseThatIsNotTheGamesIsKeptAsItWasAndReplaced) {
   }
 }
 
-TEST(SettingsStore, APipeAFolderOrAHugeFileInItsPlaceIsSetAside) {
-  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
-      {"is not a regular file", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
-      {"is not a regular file", [](const auto& file) { std::filesystem::create_directory(file); }},
-      {"is larger than 4 MiB",
-       [](const auto& file) {
-         MakeDatabase(file, "CREATE TABLE settings (key TEXT PRIMARY KEY, value)");
-         std::filesystem::resize_file(file, Files::StoredFileLimit + 1);
-       }},
+TEST(SettingsStore, APipeOrAFolderInItsPlaceIsSetAside) {
+  const std::function<void(const std::filesystem::path&)> cases[] = {
+      [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+      [](const auto& file) { std::filesystem::create_directory(file); },
   };
-  for (const auto& [reason, make] : cases) {
-    SCOPED_TRACE(reason);
+  for (const auto& make : cases) {
     const LogCapture log;
     const TemporaryFolder folder;
     const auto file = folder.path() / "settings.db";
@@ -114,8 +110,115 @@ TEST(SettingsStore, APipeAFolderOrAHugeFileInItsPlaceIsSetAside) {
     SettingsStore(file).SetInt("n", 1);
     EXPECT_EQ(SettingsStore(file).GetInt("n"), 1);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "settings.db.unreadable"));
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(reason)));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("is not a regular file")));
   }
+}
+
+// Rows as a damaged disk or another program could leave them, each value an SQL expression.
+void MakeSettings(const std::filesystem::path& file, const std::vector<std::pair<std::string, std::string>>& rows) {
+  std::string sql = "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
+  for (const auto& [key, value] : rows) sql += "INSERT INTO settings VALUES ('" + key + "', " + value + ");";
+  MakeDatabase(file, sql.c_str());
+}
+
+TEST(SettingsStore, ANumberOutsideItsRangeReadsAsTheNearestOneWithOneWarningAndIsRepaired) {
+  struct Case {
+    const char* stored;
+    int asInt;    // GetInt, with 7 for a missing whole number
+    int inRange;  // GetIntInRange(key, 7, 0, 100)
+    bool sound;   // nothing to repair
+  };
+  const Case cases[] = {
+      {"42", 42, 42, true},
+      {"0", 0, 0, true},
+      {"100", 100, 100, true},
+      {"101", 101, 100, false},
+      {"-1", -1, 0, false},
+      {"-2147483648", INT_MIN, 0, false},
+      {"2147483648", INT_MAX, 100, false},
+      {"9223372036854775807", INT_MAX, 100, false},
+      {"-9223372036854775808", INT_MIN, 0, false},
+      {"4294967301", INT_MAX, 100, false},  // 2^32 + 5, whose low half alone reads 5
+      {"'12 apples'", 7, 7, false},
+      {"''", 7, 7, false},
+      {"x'3132'", 7, 7, false},
+      {"2.5", 7, 7, false},
+      {"NULL", 7, 7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    LogCapture log;
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "settings.db";
+    MakeSettings(file, {{"n", c.stored}});
+    {
+      SettingsStore store(file);
+      EXPECT_EQ(store.GetInt("n", 7), c.asInt);
+      EXPECT_EQ(store.GetIntInRange("n", 7, 0, 100), c.inRange);
+      EXPECT_EQ(store.GetIntInRange("n", 7, 0, 100), c.inRange) << "again";
+      EXPECT_EQ(store.GetIntInRange("missing", 7, 0, 100), 7);
+      EXPECT_EQ(log.Lines(LogLevel::Warning).size(), c.sound ? 0u : 1u);
+      if (!c.sound) {
+        EXPECT_THAT(log.Lines(LogLevel::Warning)[0], testing::HasSubstr("'n'"));
+      }
+    }
+    log.Clear();
+    EXPECT_EQ(SettingsStore(file).GetIntInRange("n", 7, 0, 100), c.inRange) << "as repaired on the disk";
+    EXPECT_THAT(log.Text(), testing::IsEmpty());
+  }
+}
+
+TEST(SettingsStore, AValueTooLargeForAnySettingIsDroppedAndTheRestKept) {
+  LogCapture log;
+  const TemporaryFolder folder;
+  const auto file = folder.path() / "settings.db";
+  const auto sized = [](std::size_t bytes) { return "printf('%." + std::to_string(bytes) + "c', 'x')"; };
+  std::vector<std::pair<std::string, std::string>> rows{{"big text", sized(5 << 20)},
+                                                        {"big blob", "zeroblob(" + std::to_string(5 << 20) + ")"},
+                                                        {"just over", sized(SettingsStore::ValueLimit + 1)},
+                                                        {"just right", sized(SettingsStore::ValueLimit)}};
+  for (int i = 0; i < 31; ++i) rows.push_back({"key " + std::to_string(i), std::to_string(i)});
+  MakeSettings(file, rows);
+  {
+    SettingsStore store(file);
+    for (int i = 0; i < 31; ++i) EXPECT_EQ(store.GetInt("key " + std::to_string(i), -1), i);
+    EXPECT_EQ(store.GetString("just right").size(), SettingsStore::ValueLimit);
+    for (const char* dropped : {"big text", "big blob", "just over"}) EXPECT_FALSE(store.HasKey(dropped)) << dropped;
+    ASSERT_EQ(log.Errors().size(), 1u);
+    for (const char* dropped : {"'big text'", "'big blob'", "'just over'"}) {
+      EXPECT_THAT(log.Errors()[0], testing::HasSubstr(dropped));
+    }
+    EXPECT_THAT(log.Errors()[0], testing::Not(testing::HasSubstr("just right")));
+    EXPECT_TRUE(store.Save());
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.db.unreadable"));
+  log.Clear();
+  const SettingsStore again(file);
+  EXPECT_FALSE(again.HasKey("big text"));
+  EXPECT_EQ(again.GetInt("key 30"), 30);
+  EXPECT_THAT(log.Errors(), testing::IsEmpty()) << "deleted from the disk by the save";
+}
+
+TEST(SettingsStore, AValueTooLargeIsRefusedAndTheOldOneKept) {
+  LogCapture log;
+  const TemporaryFolder folder;
+  const auto file = folder.path() / "settings.db";
+  {
+    SettingsStore store(file);
+    EXPECT_TRUE(store.SetString("s", "old"));
+    EXPECT_FALSE(store.SetString("s", std::string(SettingsStore::ValueLimit + 1, 'x')));
+    EXPECT_FALSE(store.SetString("new", std::string(SettingsStore::ValueLimit + 1, 'x')));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("'s'"), testing::HasSubstr("'new'")));
+    EXPECT_EQ(store.GetString("s"), "old");
+    EXPECT_FALSE(store.HasKey("new"));
+    EXPECT_TRUE(store.SetString("full", std::string(SettingsStore::ValueLimit, 'x')));
+    EXPECT_TRUE(store.Save());
+  }
+  log.Clear();
+  const SettingsStore again(file);
+  EXPECT_EQ(again.GetString("s"), "old");
+  EXPECT_EQ(again.GetString("full").size(), SettingsStore::ValueLimit);
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST(SettingsStore, TwoThreadsLoseNoWrite) {
