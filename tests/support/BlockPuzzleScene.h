@@ -96,6 +96,16 @@ struct BlockPuzzleScene : testing::Test {
     return {-1, -1};
   }
   bool PanelOpen() const { return Shown("UISecondChance"); }
+  // Gives up the run in play through the end board and closes the gate's interstitial when one is up: the result
+  // board is shown. Call it inside ASSERT_NO_FATAL_FAILURE.
+  void GiveUp() {
+    ASSERT_TRUE(host.TapOn("EndBt"));
+    ASSERT_TRUE(host.TapOn("GiveUpBt"));
+    host.Step();
+    AdsTestKit::CloseAdvert(host);
+    host.Step();
+    ASSERT_TRUE(Shown("UIGameOver"));
+  }
   // Isolated holes, two in every row and column: only the single square fits, and no line is full.
   static BlockGrid NearlyLost() {
     BlockGrid grid{};

@@ -157,12 +157,8 @@ TEST_F(RunEnd, TheBoardCountsThePaidSilverAndTheDoubleCountsOn) {
     host.TapOn("PLAY");
     Game().Score = c.score;
     const int before = services.profile.Silver();
-    ASSERT_TRUE(host.TapOn("EndBt"));
-    ASSERT_TRUE(host.TapOn("GiveUpBt"));
-    host.Step();
-    AdsTestKit::CloseAdvert(host);  // the gate's interstitial, when one is up
-    host.Step();
-    ASSERT_TRUE(Shown("UIGameOver")) << c.score;
+    SCOPED_TRACE(c.score);
+    ASSERT_NO_FATAL_FAILURE(GiveUp());
     UI::XText& balance = *Game().UIGameOver->TotalSilversOnBoard;
     EXPECT_EQ(balance.Value(), std::to_string(before)) << "the balance before the run's silver";
     std::vector<std::string> counted = Counted();
@@ -196,12 +192,7 @@ TEST_F(RunEnd, TheBalancesEndAtTheProfilesAfterThePayTheDoubleAndTheFreeFish) {
     SCOPED_TRACE(freeFishFirst ? "free fish, then the double at once" : "double, then free fish");
     host.TapOn("PLAY");
     Game().Score = 100;
-    ASSERT_TRUE(host.TapOn("EndBt"));
-    ASSERT_TRUE(host.TapOn("GiveUpBt"));
-    host.Step();
-    AdsTestKit::CloseAdvert(host);
-    host.Step();
-    ASSERT_TRUE(Shown("UIGameOver"));
+    ASSERT_NO_FATAL_FAILURE(GiveUp());
     UI::XText& balance = *Game().UIGameOver->TotalSilversOnBoard;
     host.Advance(3);
     EXPECT_EQ(balance.Value(), std::to_string(services.profile.Silver())) << "after the pay";

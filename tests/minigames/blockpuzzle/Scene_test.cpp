@@ -107,13 +107,7 @@ TEST_F(BlockScene, GivingUpWithinTheDecisionDelayPaysOnceAndNoPanelFollows) {
   DropAt(1, 0, 0);
   ASSERT_TRUE(game.isGameOver);
   host.Advance(0.5);
-  ASSERT_TRUE(host.TapOn("EndBt"));
-  ASSERT_TRUE(Shown("UIEnd"));
-  ASSERT_TRUE(host.TapOn("GiveUpBt"));
-  host.Step();
-  AdsTestKit::CloseAdvert(host);  // the gate's interstitial, when one is up
-  host.Step();
-  EXPECT_TRUE(Shown("UIGameOver"));
+  ASSERT_NO_FATAL_FAILURE(GiveUp());
   host.Advance(3);
   EXPECT_FALSE(PanelOpen()) << "the lost run's decision was cancelled";
   EXPECT_EQ(services.profile.Silver(), before + 50);
@@ -168,11 +162,7 @@ TEST_F(BlockScene, TheRunIsSavedWhenThePauseBoardOpensAndWhenTheApplicationPause
 // The result board's replay starts the next run at once; every other way of starting over opens the start board.
 TEST_F(BlockScene, OnlyTheResultBoardsReplaySkipsTheStartBoard) {
   host.TapOn("PLAY");
-  ASSERT_TRUE(host.TapOn("EndBt"));
-  ASSERT_TRUE(host.TapOn("GiveUpBt"));
-  host.Step();
-  AdsTestKit::CloseAdvert(host);
-  host.Step();
+  ASSERT_NO_FATAL_FAILURE(GiveUp());
   host.Advance(1);  // the board's pop-in
   ASSERT_TRUE(host.TapOn("ReplayBt"));
   test_support::SettleScreens(host);
@@ -232,10 +222,7 @@ TEST_F(BlockScene, AReplayedVisitLooksAndSoundsLikeAnyOther) {
     const int before = services.profile.Silver();
     host.TapOn("PLAY");
     Game().Score = 100;
-    ASSERT_TRUE(host.TapOn("EndBt"));
-    ASSERT_TRUE(host.TapOn("GiveUpBt"));
-    host.Step();
-    AdsTestKit::CloseAdvert(host);
+    ASSERT_NO_FATAL_FAILURE(GiveUp());
     host.Advance(1);
     ASSERT_TRUE(host.TapOn("ReplayBt"));
     test_support::SettleScreens(host);
