@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  # libjpeg, which SDL_image decodes with, read a row at a time: a large picture is halved as it is decoded.
+  libjpeg-dev
   libbox2d-dev nlohmann-json3-dev libssl-dev openssl libsqlite3-dev sqlite3
   libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comfortaa fonts-quicksand

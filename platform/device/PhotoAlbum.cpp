@@ -24,7 +24,10 @@ std::string EncodeJpeg(const Texture& image) {
     return count;
   };
   out.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-  if (IMG_SaveJPG_RW(image.surface(), &out, 0, JpegQuality) != 0) throw FormatError(IMG_GetError());
+  // A decoded JPEG comes as the three bytes a pixel the encoder takes, so it is not copied again on the way.
+  image.ReadPixels([&](SDL_Surface& pixels) {
+    if (IMG_SaveJPG_RW(&pixels, &out, 0, JpegQuality) != 0) throw FormatError(IMG_GetError());
+  });
   return bytes;
 }
 

@@ -86,17 +86,18 @@ const std::pair<const Painter::UploadKey, Painter::Uploaded>& Painter::Upload(co
   auto& uploaded = *uploaded_.try_emplace({texture.id(), level}).first;
   Uploaded& entry = uploaded.second;
   if (!entry.texture) {
-    const Surface resized = level == 0 ? nullptr : texture.MakeLevel(level);
-    SDL_Surface* pixels = resized ? resized.get() : texture.surface();
-    // A streaming texture, because the software renderer run-length encodes a static one and then has to
-    // decode it again for every scaled draw.
-    SDL_Texture* made =
-        SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
-    if (!made) throw Error(std::string("cannot upload a picture: ") + SDL_GetError());
-    entry = {{made, &SDL_DestroyTexture}, pixels->w, pixels->h};
-    SDL_UpdateTexture(made, nullptr, pixels->pixels, pixels->pitch);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    // The pixels made for the upload are dropped after it: the renderer keeps its own copy.
+    texture.UseLevel(level, [&](SDL_Surface& pixels) {
+      // A streaming texture, because the software renderer run-length encodes a static one and then has to
+      // decode it again for every scaled draw.
+      SDL_Texture* made =
+          SDL_CreateTexture(renderer_, pixels.format->format, SDL_TEXTUREACCESS_STREAMING, pixels.w, pixels.h);
+      if (!made) throw Error(std::string("cannot upload a picture: ") + SDL_GetError());
+      entry = {{made, &SDL_DestroyTexture}, pixels.w, pixels.h};
+      SDL_UpdateTexture(made, nullptr, pixels.pixels, pixels.pitch);
+      SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    });
   }
   entry.lastFrame = frame_;
   return uploaded;

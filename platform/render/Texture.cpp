@@ -9,6 +9,7 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/render/TextureLevels.h"
 
 namespace engine {
 namespace {
@@ -18,64 +19,51 @@ constexpr int SmallestLevelSize = 4;
 
 std::atomic<std::uint64_t> g_lastId;
 
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
-
-Stream StreamOver(std::string_view bytes) {
-  return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose};
-}
-
-Surface AsArgb(Surface surface) {
-  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  }
-  if (!surface || surface->w == 0 || surface->h == 0) {
-    throw FormatError(std::string("cannot decode the picture: ") + SDL_GetError());
-  }
-  return surface;
-}
+using TextureLevels::SizeAt;
 
 // A size of 0 is the drawing's own.
 Surface Rasterize(std::string_view svg, int width, int height) {
-  const Stream stream = StreamOver(svg);
-  return AsArgb(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr));
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+      SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), &SDL_RWclose);
+  return TextureLevels::AsArgb(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr));
 }
-
-int SizeAt(int size, int level) { return std::max(1, static_cast<int>(std::ceil(std::ldexp(size, level)))); }
 
 }  // namespace
 
-Texture::Texture(Surface surface) : surface_(AsArgb(std::move(surface))), id_(++g_lastId) {
-  std::call_once(drawn_, [] {});  // nothing left to draw
+Texture::Texture(Surface surface)
+    : kind_(Kind::Pixels), surface_(TextureLevels::AsArgb(std::move(surface))), id_(++g_lastId) {
+  std::call_once(sized_, [this] { size_ = {surface_->w, surface_->h}; });
 }
 
-Texture::Texture(Drawing drawing) : svg_(std::move(drawing.svg)), name_(std::move(drawing.name)), id_(++g_lastId) {}
+Texture::Texture(Source source, std::optional<TextureSize> size)
+    : kind_(source.kind), source_(std::move(source.text)), name_(std::move(source.name)), id_(++g_lastId) {
+  if (size) std::call_once(sized_, [&] { size_ = *size; });
+}
 
-SDL_Surface* Texture::surface() const {
-  std::call_once(drawn_, [this] {
-    try {
-      surface_ = Rasterize(svg_, 0, 0);
-    } catch (const FormatError& error) {
-      Log::Error("Cannot draw " + name_ + ": " + error.what());
-      unreadable_ = true;
-      surface_ = NewSurface(1, 1);
-    }
+const TextureSize& Texture::Size() const {
+  std::call_once(sized_, [this] {
+    Log::Warning("The size of " + name_ + " is not written in it plainly: it is drawn whole to learn it");
+    const Surface drawn = Made(0);
+    size_ = {drawn->w, drawn->h};
   });
-  return surface_.get();
+  return size_;
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   std::shared_ptr<Texture> texture;
   Guarded(path, [&] {
-    const auto bytes = AssetStore::ReadAny(path, {".svg", ".png", ".jpg"});
-    if (bytes) texture = bytes->starts_with('<') ? FromSvg(*bytes, "the picture " + path) : Decode(*bytes);
+    auto bytes = AssetStore::ReadAny(path, {".svg", ".png", ".jpg"});
+    if (!bytes) return;
+    texture = bytes->starts_with('<') ? FromSvg(std::move(*bytes), "the picture " + path)
+                                      : Decode(std::move(*bytes), "the picture " + path);
   });
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
-  const Stream stream = StreamOver(bytes);
-  if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) throw FormatError("not a PNG or JPEG picture");
-  return std::make_shared<Texture>(Surface(IMG_Load_RW(stream.get(), 0)));
+std::shared_ptr<Texture> Texture::Decode(std::string bytes, std::string name) {
+  const auto size = TextureSize::OfEncoded(bytes);
+  if (!size) throw FormatError("not a PNG or JPEG picture");
+  return std::shared_ptr<Texture>(new Texture({Kind::Encoded, std::move(bytes), std::move(name)}, size));
 }
 
 std::shared_ptr<Texture> Texture::FromRgb24(int width, int height, std::string_view pixels) {
@@ -93,31 +81,51 @@ std::shared_ptr<Texture> Texture::FromSvg(std::string svg, std::string name) {
   for (auto at = svg.find(Inherited); at != svg.npos; at = svg.find(Inherited, at)) {
     svg.replace(at, Inherited.size(), "#ffffff");
   }
-  return std::make_shared<Texture>(Drawing{std::move(svg), std::move(name)});
+  const auto size = TextureSize::OfSvg(svg);
+  return std::shared_ptr<Texture>(new Texture({Kind::Drawing, std::move(svg), std::move(name)}, size));
 }
 
-int Texture::width() const { return surface()->w; }
-int Texture::height() const { return surface()->h; }
+void Texture::ReadPixels(const std::function<void(SDL_Surface&)>& read) const {
+  switch (kind_) {
+    case Kind::Pixels:
+      return read(*surface_);
+    case Kind::Drawing:
+      return read(*Rasterize(source_, 0, 0));
+    case Kind::Encoded:
+      return read(*TextureLevels::Decoded(source_));
+  }
+}
 
 int Texture::LevelFor(float scale) const {
   constexpr float StretchAllowed = 1.1f;
   const float wanted = scale / StretchAllowed;
   int level = 0;
   const int longer = std::max(width(), height()), shorter = std::min(width(), height());
-  const bool redrawn = !svg_.empty() && !unreadable_;  // known once the size is
+  const bool redrawn = kind_ == Kind::Drawing && !unreadable_;
   while (redrawn && std::ldexp(1.0f, level) < wanted && SizeAt(longer, level + 1) <= LargestLevelSize) ++level;
   while (std::ldexp(1.0f, level - 1) >= wanted && SizeAt(shorter, level - 1) >= SmallestLevelSize) --level;
   return level;
 }
 
-Surface Texture::MakeLevel(int level) const {
-  const int w = SizeAt(width(), level), h = SizeAt(height(), level);
-  if (!svg_.empty() && !unreadable_) return Rasterize(svg_, w, h);
-  // One halving at a time: a linear filter looks at neighbours only, and would skip pixels in a larger step.
-  const Surface larger = level < -1 ? MakeLevel(level + 1) : nullptr;
-  Surface result = NewSurface(w, h);
-  SDL_SoftStretchLinear(larger ? larger.get() : surface(), nullptr, result.get(), nullptr);
-  return result;
+void Texture::UseLevel(int level, const std::function<void(SDL_Surface&)>& use) const {
+  if (kind_ == Kind::Pixels && level == 0) return use(*surface_);
+  const Surface made = Made(level);
+  use(*made);
+}
+
+Surface Texture::Made(int level) const {
+  if (kind_ == Kind::Pixels) return TextureLevels::Halved(*surface_, level);
+  if (!unreadable_) {
+    try {
+      if (kind_ == Kind::Encoded) return TextureLevels::DecodedAt(source_, level);
+      // The drawing's own size is drawn as it is, not scaled to itself, to keep its pixels.
+      return level == 0 ? Rasterize(source_, 0, 0) : Rasterize(source_, SizeAt(width(), level), SizeAt(height(), level));
+    } catch (const FormatError& error) {
+      Log::Error("Cannot draw " + name_ + ": " + error.what());
+      unreadable_ = true;
+    }
+  }
+  return NewSurface(1, 1);
 }
 
 }  // namespace engine

@@ -47,8 +47,13 @@ TEST_F(Album, SavesAJpegThatDecodesToTheSamePicture) {
   const auto saved = Texture::Decode(bytes);
   EXPECT_EQ(saved->width(), 123);
   EXPECT_EQ(saved->height(), 269);
-  const std::uint32_t topLeft = *static_cast<const std::uint32_t*>(saved->surface()->pixels);
-  EXPECT_EQ(topLeft & 0xf0f0f0, 0xf00000u);
+  saved->ReadPixels([](SDL_Surface& pixels) {
+    ASSERT_EQ(pixels.format->format, SDL_PIXELFORMAT_RGB24) << "as the JPEG decodes";
+    const auto* topLeft = static_cast<const std::uint8_t*>(pixels.pixels);
+    EXPECT_EQ(topLeft[0] & 0xf0, 0xf0);
+    EXPECT_EQ(topLeft[1] & 0xf0, 0);
+    EXPECT_EQ(topLeft[2] & 0xf0, 0);
+  });
 }
 
 TEST_F(Album, RefusesNamesThatAreNotPlain) {
