@@ -33,7 +33,8 @@ Task WallpaperSaver::saveWallpapers(std::string packId) {
       auto asset = co_await AssetRequest<TextAsset>(path);
       try {
         if (!asset) throw MissingReferenceError("there is no wallpaper at '" + path + "'");
-        auto texture = Texture::Decode(asset->text);
+        // Only the file's bytes are kept: the picture is decoded while the album writes it, and freed then.
+        auto texture = Texture::Decode(std::move(asset->text), "the wallpaper " + id);
         _texture.push_back(texture);
         PhotoAlbum::SaveImage(*texture, C::GameplayConfig::WallpaperAlbumName, id + ".jpg",
                               {this, &WallpaperSaver::saveWallpaperCallback});

@@ -20,7 +20,8 @@ class WallpaperSaver : public engine::Component {
 
   static WallpaperSaver& Save(const std::string& packId);
 
-  // The decoded wallpapers the album has not answered for yet; never more than one pack's.
+  // The wallpapers the album has not answered for yet, never more than one pack's. Each keeps only its file's bytes:
+  // the album decodes the picture for the write and frees it then, so one is whole in memory at a time.
   std::vector<std::shared_ptr<engine::Texture>> _texture;
 
   bool IsDone() const { return _done; }

@@ -1,3 +1,4 @@
+#include <SDL_surface.h>
 #include <gmock/gmock.h>
 
 #include "hub/popups/MessageBox.h"
@@ -6,8 +7,10 @@
 #include "hub/wallpapers/WallpaperPack.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/device/Device.h"
+#include "platform/render/SoftwareDisplay.h"
 #include "platform/render/Texture.h"
 #include "tests/support/HubScreens.h"
+#include "tests/support/SdlMemory.h"
 #include "tests/support/Shot.h"
 
 namespace Scenes {
@@ -120,6 +123,36 @@ TEST_F(Previews, APackPagesThroughItsWallpapersAndShowsOwnership) {
   EXPECT_EQ(shop.ButtonOf("shop_05", "wallpaper_pack_02")->Button->Text(), "Purchased") << "refreshed on the way back";
   EXPECT_EQ(shop.Gold->Value(), "0");
   EXPECT_EQ(WallpaperPack::getWallpaperPackName("anything"), "Wallpaper Pack 3");
+  EXPECT_THAT(host.log().Errors(), IsEmpty());
+}
+
+// A page is decoded at the size it is shown, and the saving holds one wallpaper at a time, in the three bytes a
+// pixel that the encoder takes, each freed once written.
+TEST_F(Previews, APackIsShownAndSavedInTheMemoryOfOneWallpaper) {
+  Start(R"({"TutorialStep":3,"Gold":40})");
+  const std::size_t wallpaper = std::size_t{3} * C::GameplayConfig::WallpaperWidth * C::GameplayConfig::WallpaperHeight;
+  {
+    const test_support::SdlMemory memory;
+    Open<WallpaperPack>("ViewWallPaper2");
+    host.Advance(0.3);
+    SoftwareDisplay().Draw();
+    EXPECT_LT(memory.peak(), wallpaper) << "the display and the shown page, but no page decoded whole";
+  }
+  {
+    const test_support::SdlMemory memory;
+    ASSERT_TRUE(host.TapOn("PurchaseBt"));
+    ASSERT_TRUE(host.StepUntil([] { return BoxTitle() == "Purchased"; }, 120));
+    EXPECT_LT(memory.peak(), wallpaper + wallpaper / 4);
+  }
+  for (const char* name : {"w_05.jpg", "w_06.jpg", "w_07.jpg", "w_08.jpg"}) {
+    const std::string bytes = Files::Read(Device::Get().picturesFolder / "Kivo" / name);
+    EXPECT_NE(bytes.find(std::string(64, '\x01')), std::string::npos) << name << ": quality 100 quantises by 1";
+    Texture::Decode(bytes)->ReadPixels([&](SDL_Surface& pixels) {
+      EXPECT_EQ(pixels.w, C::GameplayConfig::WallpaperWidth) << name;
+      EXPECT_EQ(pixels.h, C::GameplayConfig::WallpaperHeight) << name;
+      EXPECT_EQ(pixels.format->format, SDL_PIXELFORMAT_RGB24) << name << " is a JPEG through and through";
+    });
+  }
   EXPECT_THAT(host.log().Errors(), IsEmpty());
 }
 
