@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr float ShapeSize = 128, CornerRadius = 48;
+constexpr int ShapeSize = 128;
+constexpr float CornerRadius = 48;
 
 struct Textures {
   std::map<std::string, std::weak_ptr<Texture>> byPath;
@@ -35,7 +36,13 @@ SpritePtr Sprite::Load(const std::string& path) {
 
 SpritePtr Sprite::Circle() { return Shape("circle cx='64' cy='64' r='64'", ShapeSize); }
 
-SpritePtr Sprite::Square() { return Shape("rect width='128' height='128'", ShapeSize); }
+SpritePtr Sprite::Square() {
+  // Plain white looks the same stretched to any size: a bitmap, rather than a drawing that is redrawn larger for
+  // sharp edges it does not have (a full-screen shade would take a 1024-pixel copy).
+  auto& texture = Shared<Textures>().shapes["square"];
+  if (!texture) texture = Texture::FromRgb24(ShapeSize, ShapeSize, std::string(3 * ShapeSize * ShapeSize, '\xff'));
+  return std::make_shared<Sprite>(Sprite{.texture = texture, .pixelsPerUnit = ShapeSize});
+}
 
 SpritePtr Sprite::RoundedRect(float radius) {
   return Shape("rect width='128' height='128' rx='48'", 100 * CornerRadius / std::max(radius, 0.01f), CornerRadius);
