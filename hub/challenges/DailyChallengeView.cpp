@@ -54,10 +54,15 @@ void DailyChallengeView::OnFocus() {
   gameObject().SetActive(true);
   if (!_profileChallenge || !_profileChallenge->IsCompleted || _profileChallenge->IsReceivedReward) return;
 
-  // Marked first, so that the focus the streak's rebuild brings pays nothing again.
+  // Marked first, so that the focus the streak's rebuild brings pays nothing again; and paid with the mark, as
+  // the profile is written whenever the game goes to the background or quits, and a file with the mark but not the
+  // silver would lose the reward for good. Only the counter waits for the coin.
   _profileChallenge->IsReceivedReward = true;
   auto& profile = *G::ProfileService();
   profile.UpdateDailyChallenge(_profileChallenge);
+  const int reward = _challengeData->RewardFish;
+  profile.AddSilver(reward);
+  if (_fishPanel) _fishPanel->HoldSilver(reward);
   // The day's bonus is due from this moment: the coin below may never land if the player leaves the page.
   const auto& challenges = profile.CurrentDailyChallenges();
   if (!challenges.empty() && challenges.back()->IsCompleted && challenges.back()->IsReceivedReward) {
@@ -79,14 +84,10 @@ void DailyChallengeView::goGame(XButton&) {
   Qx::SceneManager::Scene(Gameplay::GameSceneById(_profileChallenge->GameId), true);
 }
 
-// Delayed calls rather than a task of the card: the reward must go on when a covering screen (the shop) or another
-// page hides the card, which would end a task for good between the payment and the coin.
+// A delayed call rather than a task of the card: the coin must come when a covering screen (the shop) or another
+// page hides the card, which would end a task for good.
 void DailyChallengeView::showCollectSilverEffect(float delayInSeconds) {
-  const int reward = _challengeData->RewardFish;
-  CallAfter(PayDelay, {this, [this, reward, delayInSeconds] {
-                         G::ProfileService()->AddSilver(reward);
-                         CallAfter(delayInSeconds, {this, &DailyChallengeView::flyCoin});
-                       }});
+  CallAfter(delayInSeconds, {this, &DailyChallengeView::flyCoin});
 }
 
 void DailyChallengeView::flyCoin() {

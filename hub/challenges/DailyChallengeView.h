@@ -17,8 +17,7 @@ namespace UI::Playground {
 // focus after the challenge was completed.
 class DailyChallengeView : public engine::Component, public UI::ITabView {
  public:
-  static constexpr float PayDelay = 0.2f;     // after the focus
-  static constexpr float CoinDelay = 0.8f;    // after the payment
+  static constexpr float CoinDelay = 1;       // after the focus, which pays the reward
   static constexpr float CoinSpeed = 12;      // world units a second
   static constexpr float FlightDelay = 0.5f;  // the coin waits before it flies
 

@@ -1,6 +1,9 @@
 #include "hub/widgets/FishPanel.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 
 #include "framework/audio/AudioPlayer.h"
 #include "framework/startup/C.h"
@@ -29,8 +32,17 @@ FishPanel& FishPanel::Make(GameObject& parent, Vec2 position) {
 
 void FishPanel::RefreshData() {
   GoldFishValue->SetValue(std::to_string(G::ProfileService()->Gold()));
-  SilverFishValue->SetValue(std::to_string(G::ProfileService()->Silver()));
+  const std::int64_t shown = std::int64_t{G::ProfileService()->Silver()} - _silverOnItsWay;
+  showSilver(static_cast<int>(std::max<std::int64_t>(shown, INT_MIN)));
 }
+
+void FishPanel::HoldSilver(int amount) {
+  _silverOnItsWay =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{_silverOnItsWay} + std::max(amount, 0), INT_MAX));
+  RefreshData();
+}
+
+void FishPanel::showSilver(int value) { SilverFishValue->SetValue(std::to_string(value)); }
 
 void FishPanel::OnShown() {
   for (XButton* button : {GoSilverShopBtn.get(), GoGoldShopBtn.get()}) {
@@ -45,20 +57,29 @@ void FishPanel::OnHidden() {
 }
 
 void FishPanel::IncreaseSilverFish(int increaseValue, int start) {
-  StartCoroutine(countSilverUp(0.2f, 0.05f, increaseValue / 10, start));
+  StartCoroutine(countSilverUp(0.2f, 0.05f, increaseValue, start));
 }
 
-Task FishPanel::countSilverUp(float firstDelay, float stepTime, int step, int start) {
+Task FishPanel::countSilverUp(float firstDelay, float stepTime, int increaseValue, int start) {
   co_await WaitForSecondsRealtime(firstDelay);
   G::AudioPlayer()->PlaySound(C::AudioIds::Sound::MiniGames::FishRaise);
+  _silverOnItsWay = std::max(_silverOnItsWay - std::max(increaseValue, 0), 0);
+  // The figure may be ahead of `start` already: a covering screen refreshed it when it closed.
+  const int balance = G::ProfileService()->Silver();
+  int shown = 0;
+  const std::string& text = SilverFishValue->Value();
+  if (std::from_chars(text.data(), text.data() + text.size(), shown).ec == std::errc{} && shown > start) {
+    start = std::min(shown, balance);
+  }
+  const int step = std::max(increaseValue / 10, 1);
   _currentSilverFish = start;
   while (_currentSilverFish < G::ProfileService()->Silver()) {
-    const std::int64_t next = std::int64_t{_currentSilverFish} + std::max(step, 1);
+    const std::int64_t next = std::int64_t{_currentSilverFish} + step;
     _currentSilverFish = static_cast<int>(std::min<std::int64_t>(next, G::ProfileService()->Silver()));
-    SilverFishValue->SetValue(std::to_string(_currentSilverFish));
+    showSilver(_currentSilverFish);
     co_await WaitForSecondsRealtime(stepTime);
   }
-  SilverFishValue->SetValue(std::to_string(G::ProfileService()->Silver()));
+  showSilver(G::ProfileService()->Silver());
 }
 
 }  // namespace UI

@@ -145,9 +145,14 @@ constexpr const char* SecondChallengeDone = R"({
     {"Id": 5, "GameId": 1, "ChallengeType": 0, "IsCompleted": false, "CompletePercent": 0, "CompleteValue": 0, "IsReceivedReward": false}
   ]})";
 
-enum class ShopOpens { AsHomeShows, AsTheCoinAppears };
-
-struct HomeUnderTheShop : HomePlayThrough, testing::WithParamInterface<ShopOpens> {
+struct HomeWithADoneChallenge : HomePlayThrough {
+  // Returns on the frame Home activates, when the second card has marked its challenge paid.
+  void LaunchToHome() {
+    Game::Launch();
+    ASSERT_TRUE(host.StepUntil([] { return Qx::SceneManager::CurrentSceneName() == C::Scenes::Home; }, 600));
+    _home = dynamic_cast<Scenes::Home*>(Qx::SceneManager::Top());
+    ASSERT_TRUE(_home);
+  }
   Scenes::Home& home() { return *_home; }
   UI::Playground::DailyChallengeView& card(int page) {
     const auto& streak = *home().DailyChallengeController;
@@ -165,17 +170,27 @@ struct HomeUnderTheShop : HomePlayThrough, testing::WithParamInterface<ShopOpens
   static bool AllActive(const std::vector<Handle<GameObject>>& objects, bool active) {
     return std::ranges::all_of(objects, [&](const auto& object) { return object->activeSelf() == active; });
   }
+  // Each figure Home's silver counter shows over the next `seconds`, once per change.
+  std::vector<int> SilverFiguresOver(double seconds) {
+    std::vector<int> figures;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame, host.Step()) {
+      const int shown = std::stoi(home().FishPanel->SilverFishValue->Value());
+      if (figures.empty() || figures.back() != shown) figures.push_back(shown);
+    }
+    return figures;
+  }
 
   Handle<Scenes::Home> _home;
 };
 
+enum class ShopOpens { AsHomeShows, AsTheCoinAppears };
+
+struct HomeUnderTheShop : HomeWithADoneChallenge, testing::WithParamInterface<ShopOpens> {};
+
 TEST_P(HomeUnderTheShop, TheCardsRewardEndsOnceTheShopCloses) {
   const std::string when = GetParam() == ShopOpens::AsHomeShows ? "as-home-shows" : "as-the-coin-appears";
   WriteProfile(SecondChallengeDone);
-  Game::Launch();
-  ASSERT_TRUE(host.StepUntil([] { return Qx::SceneManager::CurrentSceneName() == C::Scenes::Home; }, 600));
-  _home = dynamic_cast<Scenes::Home*>(Qx::SceneManager::Top());
-  ASSERT_TRUE(_home);
+  LaunchToHome();
   if (GetParam() == ShopOpens::AsTheCoinAppears) {
     ASSERT_TRUE(host.StepUntil([&] { return !ShownEffects().empty(); }, 120));
   }
@@ -190,7 +205,8 @@ TEST_P(HomeUnderTheShop, TheCardsRewardEndsOnceTheShopCloses) {
   ASSERT_EQ(TopName(), C::Scenes::Home);
   Shot("home-after-the-shop-" + when);
 
-  host.Advance(4);
+  // The counter read the balance as the shop closed; the coin that lands then does not take it down and up again.
+  EXPECT_THAT(SilverFiguresOver(4), testing::ElementsAre(2150));
   EXPECT_THAT(ShownEffects(), IsEmpty()) << "no coin left at the card's spark";
   auto& profile = *G::ProfileService();
   EXPECT_EQ(profile.Silver(), 2000 + 150) << "the second challenge's reward, once";
@@ -227,6 +243,53 @@ TEST_P(HomeUnderTheShop, TheCardsRewardEndsOnceTheShopCloses) {
 INSTANTIATE_TEST_SUITE_P(Moments, HomeUnderTheShop,
                          testing::Values(ShopOpens::AsHomeShows, ShopOpens::AsTheCoinAppears), [](const auto& info) {
                            return info.param == ShopOpens::AsHomeShows ? "AsHomeShows" : "AsTheCoinAppears";
+                         });
+
+// The game goes to the background, or is quit, as Home comes up, before the card's coin. The file written then
+// holds the challenge's mark and its silver together; the player sees the same count when the game comes back, and
+// neither the coin's landing nor the next launch pays again.
+enum class Leaving { ToTheBackground, ByQuitting };
+
+struct HomeLeftAsItComesUp : HomeWithADoneChallenge, testing::WithParamInterface<Leaving> {
+  static void ExpectPaidOnce(const nlohmann::json& saved) {
+    EXPECT_EQ(saved["Silver"], 2000 + 150);
+    EXPECT_EQ(saved["DailyChallenges"][1]["IsReceivedReward"], true);
+    EXPECT_EQ(saved["CurrentDailyChallengeId"], 3);
+  }
+};
+
+TEST_P(HomeLeftAsItComesUp, TheMarkAndTheSilverAreSavedTogetherAndPaidOnce) {
+  WriteProfile(SecondChallengeDone);
+  LaunchToHome();
+  ASSERT_EQ(G::ProfileService()->CurrentDailyChallengeId(), 3) << "marked at the focus";
+  host.Step(5);  // a twelfth of a second in
+  if (GetParam() == Leaving::ToTheBackground) {
+    host.engine().SetPaused(true);
+    ExpectPaidOnce(nlohmann::json::parse(ReadProfile()));
+    host.engine().SetPaused(false);
+    const std::vector<int> figures = SilverFiguresOver(4);
+    EXPECT_EQ(figures.front(), 2000) << "the counter waits for the coin";
+    EXPECT_EQ(figures.back(), 2150);
+    EXPECT_TRUE(std::ranges::is_sorted(figures));
+    EXPECT_THAT(ShownEffects(), IsEmpty());
+    EXPECT_EQ(home().DailyChallengeController->CurrentPageIndex(), 2);
+  } else {
+    host.Restart();  // quits, which saves
+    ExpectPaidOnce(nlohmann::json::parse(ReadProfile()));
+    LaunchToHome();
+    host.Advance(4);
+    EXPECT_THAT(ShownEffects(), IsEmpty()) << "no coin for a paid challenge";
+    EXPECT_EQ(home().FishPanel->SilverFishValue->Value(), "2150");
+  }
+  EXPECT_EQ(G::ProfileService()->Silver(), 2150);
+  host.Restart();
+  ExpectPaidOnce(nlohmann::json::parse(ReadProfile()));
+  EXPECT_THAT(host.log().Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, HomeLeftAsItComesUp, testing::Values(Leaving::ToTheBackground, Leaving::ByQuitting),
+                         [](const auto& info) {
+                           return info.param == Leaving::ToTheBackground ? "ToTheBackground" : "ByQuitting";
                          });
 
 }  // namespace

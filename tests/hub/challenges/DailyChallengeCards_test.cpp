@@ -89,18 +89,20 @@ TEST_F(Cards, TheStreakOpensOnTheCurrentChallengeAndShowsEachCardsProgress) {
   EXPECT_EQ(Silver(), 1000);
 }
 
-TEST_F(Cards, AFocusedCompletedChallengePaysOnceAfterAFifthOfASecondAndTheStreakMovesOn) {
+// The reward is paid with the mark, so that no save can hold one without the other; the counter shows it only
+// when the coin lands.
+TEST_F(Cards, AFocusedCompletedChallengePaysOnceWithItsMarkAndTheStreakMovesOn) {
   Start(0, 1);
   Open();
   ASSERT_TRUE(Card(0).ProfileChallenge()->IsReceivedReward) << "marked at the focus";
   EXPECT_TRUE(Card(0)._highlightObjects[0]->activeSelf());
   EXPECT_EQ(G::ProfileService()->CurrentDailyChallengeId(), 2);
-  host.Advance(0.15);
-  EXPECT_EQ(Silver(), 1000);
-  host.Advance(0.1);
   EXPECT_EQ(Silver(), 1100);
+  const auto shown = [&] { return Screen().FishPanel->SilverFishValue->Value(); };
+  host.Advance(0.25);
+  EXPECT_EQ(shown(), "1000");
 
-  // The coin comes 0.8 s after the payment, waits half a second where the spark is, then flies to the counter.
+  // The coin comes a second after the focus, waits half a second where the spark is, then flies to the counter.
   const auto coins = [&] { return Card(0)._effectController->gameObject().childCount(); };
   const Vec3 spark = Card(0)._highlightObjects[0]->transform().position();
   host.Advance(0.7);
@@ -114,11 +116,12 @@ TEST_F(Cards, AFocusedCompletedChallengePaysOnceAfterAFifthOfASecondAndTheStreak
   host.Advance(0.2);
   EXPECT_GT(Vec3::Distance(coin.position(), spark), 1.0f) << "on its way";
   Shot("home-collection-coin");
+  EXPECT_EQ(shown(), "1000") << "until the coin lands";
   host.Advance(3);
   EXPECT_EQ(Streak().CurrentPageIndex(), 1);
   EXPECT_TRUE(Card(0)._completeObjects[0]->activeSelf());
   EXPECT_FALSE(Card(0)._uncompleteObjects[0]->activeSelf());
-  EXPECT_EQ(Screen().FishPanel->SilverFishValue->Value(), "1100");
+  EXPECT_EQ(shown(), "1100");
   EXPECT_FALSE(G::ProfileService()->NeedShowDailyChallengeCompleted()) << "four more to go";
 
   // Coming back pays nothing again.
