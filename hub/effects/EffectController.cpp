@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/pool/Assets.h"
+#include "framework/scenes/ControllerSupporter.h"
+#include "framework/scenes/SceneManager.h"
 #include "platform/core/GameObject.h"
 
 namespace Gameplay::Controllers {
@@ -21,6 +23,29 @@ Components::Effect& EffectController::CreateEffect(Components::Effect::Type type
   auto& effect = *copy.GetComponent<Components::Effect>();
   effect.Init();
   return effect;
+}
+
+void EffectController::RecallEffects() {
+  std::vector<engine::Handle<Components::Effect>> out;
+  for (const auto& child : gameObject().children()) {
+    if (auto* effect = child->GetComponent<Components::Effect>()) out.emplace_back(effect);
+  }
+  for (const auto& effect : out) {
+    if (effect) effect->DoDestroy();
+  }
+}
+
+void EffectController::Awake() { Qx::ControllerSupporter::OnClose().Add({this, &EffectController::onScreenClosed}); }
+
+void EffectController::OnDestroy() {
+  Qx::ControllerSupporter::OnClose().Remove({this, &EffectController::onScreenClosed});
+}
+
+void EffectController::onScreenClosed(Qx::Controller& screen) {
+  if (gameObject().GetComponentInParent<Qx::Controller>() != &screen) return;
+  // A screen that a full-screen view covers is hidden too, but stays open beneath it: its effects wait for it.
+  const auto open = Qx::SceneManager::OpenScreens();
+  if (std::ranges::find(open, screen.SceneName()) == open.end()) RecallEffects();
 }
 
 }  // namespace Gameplay::Controllers

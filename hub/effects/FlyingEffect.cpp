@@ -6,6 +6,8 @@ namespace Gameplay::Components {
 
 void FlyingEffect::OnRecycle() {
   OnComplete.Clear();
+  // Recalled midway, it must not go on with its flight from the pool.
+  if (BezierJump) return restart(0);
   _afterWait = nullptr;
   _step = nullptr;
 }

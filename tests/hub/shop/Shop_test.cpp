@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/utils/XRandom.h"
 #include "hub/effects/GenerateFishEffect.h"
 #include "hub/popups/MessageBox.h"
 #include "hub/popups/ReceiveReward.h"
@@ -185,6 +186,53 @@ TEST_F(Shop, AVideoPaysOnceAndTheFishFlyOnlyAfterCollect) {
   host.Advance(2);
   EXPECT_EQ(FishInFlight(), 0);
   EXPECT_EQ(Screen().SilverNum->Label->Value(), std::to_string(before));
+}
+
+// Closed while they fly, the shop's fish and its heart go back to their pool at once, and none flies in when the
+// shop is next opened, minutes later: what they showed was paid before, and the shop reads the profile as it opens.
+TEST_F(Shop, TheFishAndTheHeartOfAClosedShopDoNotFlyInAtItsNextOpening) {
+  Utils::XRandom::Seed(3);
+  Start(R"({"TutorialStep":3,"Silver":10,"Gold":5})");
+  const Handle<ShopController> shop(&Screen());
+  const auto effectsOut = [&] {
+    int out = 0;
+    for (const auto& child : shop->_effectController->gameObject().children()) {
+      if (child->activeSelf() && child->GetComponent<Gameplay::Components::Effect>()) ++out;
+    }
+    return out;
+  };
+  const auto closeInFlightAndReopen = [&] {
+    ASSERT_TRUE(
+        host.StepUntil([&] { return effectsOut() > 0 && TopName() == C::Scenes::Shop && !Screens::ActiveShield(); }));
+    Tap("CloseBt");
+    EXPECT_EQ(TopName(), C::Scenes::Home);
+    EXPECT_EQ(effectsOut(), 0) << "back in the pool as the shop closes";
+    host.Advance(120);
+    Screens::View(C::Scenes::Shop, true, true);
+    int most = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame, host.Step()) most = std::max(most, effectsOut());
+    EXPECT_EQ(most, 0) << "nothing flies in";
+  };
+
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  host.Step();
+  ASSERT_TRUE(host.TapOn("shop_04"));
+  ASSERT_TRUE(AdsTestKit::WatchVideo(host));
+  SettleScreens(host);
+  const int reward = profile().Silver() - 10;
+  ASSERT_GE(reward, 150) << "a reward that flies fish";
+  ASSERT_TRUE(host.TapOn("Collect"));
+  closeInFlightAndReopen();
+  EXPECT_EQ(shop->SilverNum->Label->Value(), std::to_string(10 + reward));
+  Shot("shop-reopened-after-its-fish");
+
+  Tap("shop_02");
+  ASSERT_TRUE(host.TapOn("Collect"));
+  closeInFlightAndReopen();
+  EXPECT_EQ(shop->ExtraLife->Value(), "x3");
+  EXPECT_EQ(profile().ExtraLife(), 3) << "paid once, before the heart";
+  EXPECT_EQ(profile().Silver(), 10 + reward);
+  EXPECT_THAT(host.log().Errors(), IsEmpty());
 }
 
 TEST_F(Shop, OfflineOrWithoutAVideoTheBoxesSaySo) {
