@@ -29,7 +29,40 @@ bool IsUpright(const Affine& m) { return std::abs(m.right.y) < 1e-5f && std::abs
 
 Rect WholeScreen() { return Rect::FromCorners({}, Screen::size()); }
 
+using PixelRect = std::array<int, 4>;
+
+bool IsEmpty(const PixelRect& r) { return r[2] <= 0 || r[3] <= 0; }
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  const int x = std::max(a[0], b[0]), y = std::max(a[1], b[1]);
+  return {x, y, std::min(a[0] + a[2], b[0] + b[2]) - x, std::min(a[1] + a[3], b[1] + b[3]) - y};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  const int x = std::min(a[0], b[0]), y = std::min(a[1], b[1]);
+  return {x, y, std::max(a[0] + a[2], b[0] + b[2]) - x, std::max(a[1] + a[3], b[1] + b[3]) - y};
+}
+
+// Around points in output pixels, with a pixel to spare for the smoothing of their edges.
+PixelRect Around(float left, float top, float right, float bottom) {
+  const auto low = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -1e6f, 1e6f))) - 1; };
+  const auto high = [](float v) { return static_cast<int>(std::ceil(std::clamp(v, -1e6f, 1e6f))) + 1; };
+  return {low(left), low(top), high(right) - low(left), high(bottom) - low(top)};
+}
+
+SDL_Rect ToSdlRect(const std::array<float, 6>& t) {
+  return {static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]), static_cast<int>(t[3])};
+}
+
 }  // namespace
+
+Painter::Painter(SDL_Renderer& renderer) : Painter(renderer, false) {
+  SDL_RendererInfo info;
+  constexpr Uint32 Needed = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  redrawsParts_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & Needed) == Needed;
+}
 
 Affine Painter::Letterbox(Vec2 outputSize) {
   const Vec2 screen = Screen::size();
@@ -60,17 +93,109 @@ void Painter::BeginFrame(Color background) {
 
 bool Painter::EndFrame() {
   if (drawnKnown_ && noted_ == drawn_) return false;
-  for (std::size_t i = 0; i < noted_.size(); ++i) {
-    const Operation& operation = noted_[i];
-    if (i == 0 || operation.clip != noted_[i - 1].clip) {
-      const SDL_Rect clip = ToSdl(operation.clip);
-      SDL_RenderSetClipRect(renderer_, &clip);
-    }
-    Run(operation);
+  const PixelRect whole{0, 0, noted_.front().source[0], noted_.front().source[1]};
+  const PixelRect changed = drawnKnown_ ? Changed(whole) : whole;
+  // A change over much of the screen costs less drawn straight than drawn and then copied.
+  const auto area = [](const PixelRect& r) { return IsEmpty(r) ? 0 : static_cast<std::int64_t>(r[2]) * r[3]; };
+  if (redrawsParts_ && 2 * area(Intersection(changed, whole)) < area(whole) && HasCanvas(whole)) {
+    SDL_SetRenderTarget(renderer_, canvas_.get());
+    Replay(canvasHolds_ ? &changed : nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+    canvasHolds_ = true;
+  } else {
+    Replay(nullptr);
+    canvasHolds_ = false;
   }
   std::swap(noted_, drawn_);
   drawnKnown_ = true;
   return true;
+}
+
+Painter::PixelRect Painter::Changed(const PixelRect& whole) const {
+  // What both frames begin and end with draws the same; the calls between them differ, and with them their pixels.
+  const std::size_t shorter = std::min(noted_.size(), drawn_.size());
+  std::size_t same = 0, sameAtEnd = 0;
+  while (same < shorter && noted_[same] == drawn_[same]) ++same;
+  while (sameAtEnd < shorter - same && noted_[noted_.size() - 1 - sameAtEnd] == drawn_[drawn_.size() - 1 - sameAtEnd]) {
+    ++sameAtEnd;
+  }
+  const auto bounds = [&](const Operation& operation) {
+    const auto& t = operation.target;
+    PixelRect drawn = whole;
+    switch (operation.kind) {
+      case Operation::Kind::Clear:
+        break;
+      case Operation::Kind::Copy:
+      case Operation::Kind::Fill:
+        drawn = {static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]), static_cast<int>(t[3])};
+        break;
+      case Operation::Kind::CopyTurned: {
+        const float turn = t[4] / Rad2Deg, cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
+        const float x = t[0] + t[2] / 2, y = t[1] + t[3] / 2;
+        const float halfWidth = (t[2] * cos + t[3] * sin) / 2, halfHeight = (t[2] * sin + t[3] * cos) / 2;
+        drawn = Around(x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight);
+        break;
+      }
+      case Operation::Kind::Triangle:
+        drawn = Around(std::min({t[0], t[2], t[4]}), std::min({t[1], t[3], t[5]}), std::max({t[0], t[2], t[4]}),
+                       std::max({t[1], t[3], t[5]}));
+        break;
+    }
+    // An empty clip is none at all to SDL.
+    return IsEmpty(operation.clip) ? drawn : Intersection(drawn, operation.clip);
+  };
+  PixelRect changed{};
+  for (std::size_t i = same; i < noted_.size() - sameAtEnd; ++i) changed = Union(changed, bounds(noted_[i]));
+  for (std::size_t i = same; i < drawn_.size() - sameAtEnd; ++i) changed = Union(changed, bounds(drawn_[i]));
+  return changed;
+}
+
+bool Painter::HasCanvas(const PixelRect& whole) {
+  int width = 0, height = 0;
+  if (canvas_ && SDL_QueryTexture(canvas_.get(), nullptr, nullptr, &width, &height) == 0 && width == whole[2] &&
+      height == whole[3]) {
+    return true;
+  }
+  canvasHolds_ = false;
+  canvas_.reset();
+  SDL_Texture* made =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, whole[2], whole[3]);
+  if (!made) {
+    redrawsParts_ = false;  // then every frame is drawn whole, as it was
+    return false;
+  }
+  canvas_ = {made, &SDL_DestroyTexture};
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
+  return true;
+}
+
+void Painter::Replay(const PixelRect* part) {
+  std::optional<PixelRect> applied;
+  for (const Operation& operation : noted_) {
+    PixelRect clip = operation.clip;
+    if (part) {
+      clip = Intersection(IsEmpty(clip) ? *part : clip, *part);
+      if (IsEmpty(clip)) continue;
+    }
+    if (clip != applied) {
+      const SDL_Rect pixels = ToSdl(clip);
+      SDL_RenderSetClipRect(renderer_, &pixels);
+      applied = clip;
+    }
+    if (part && operation.kind == Operation::Kind::Clear) {
+      // A clear ignores the clip.
+      const auto& [r, g, b, a] = operation.color;
+      const SDL_Rect pixels = ToSdl(clip);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+      SDL_RenderFillRect(renderer_, &pixels);
+      continue;
+    }
+    Run(operation);
+  }
 }
 
 void Painter::SetClip(const std::optional<Rect>& screenRect) {
@@ -186,8 +311,7 @@ void Painter::Run(const Operation& operation) {
       SDL_RenderClear(renderer_);
       return;
     case Operation::Kind::Copy: {
-      const SDL_Rect target{static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
-                            static_cast<int>(t[3])};
+      const SDL_Rect target = ToSdlRect(t);
       SDL_RenderCopyEx(renderer_, texture, &source, &target, 0, nullptr, flip);
       return;
     }
@@ -197,8 +321,7 @@ void Painter::Run(const Operation& operation) {
       return;
     }
     case Operation::Kind::Fill: {
-      const SDL_Rect target{static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
-                            static_cast<int>(t[3])};
+      const SDL_Rect target = ToSdlRect(t);
       SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, r, g, b, a);
       SDL_RenderFillRect(renderer_, &target);

@@ -17,7 +17,8 @@ namespace engine {
 
 // Draws on an SDL renderer in the game's screen coordinates, scaled and letterboxed to the renderer's size.
 // A frame is noted down between BeginFrame and EndFrame and reaches the renderer only if it differs from the last
-// one that did: a screen at rest costs the noting, not the drawing.
+// one that did: a screen at rest costs the noting, not the drawing. A frame that changes a small part can redraw only
+// that part, in a picture of its own kept between frames and then copied whole to the renderer.
 class Painter {
  public:
   static constexpr Rect WholeTexture{0, 0, 1, 1};
@@ -26,14 +27,17 @@ class Painter {
     Vec2 uv;        // 0 to 1 from the texture's bottom left
   };
 
-  explicit Painter(SDL_Renderer& renderer) : renderer_(&renderer) {}
+  // Redraws parts where the renderer draws the same pixels inside a clip as without it: not the software
+  // renderer, whose stretched copies are resampled from the clip's edge.
+  explicit Painter(SDL_Renderer& renderer);
+  Painter(SDL_Renderer& renderer, bool redrawsParts) : renderer_(&renderer), redrawsParts_(redrawsParts) {}
 
   void BeginFrame(Color background);
   // Draws the frame, unless every call since BeginFrame equals the last frame drawn, whose picture is then still
   // the renderer's. True when it drew.
   bool EndFrame();
   // The next frame is drawn whatever it holds: what the renderer showed was lost or spoilt.
-  void Invalidate() { drawnKnown_ = false; }
+  void Invalidate() { drawnKnown_ = canvasHolds_ = false; }
 
   void SetClip(const std::optional<Rect>& screenRect);
   // Device pixels per screen pixel.
@@ -71,8 +75,15 @@ class Painter {
     bool operator==(const Operation&) const = default;
   };
 
+  using PixelRect = std::array<int, 4>;  // x, y, width, height
+
   const std::pair<const UploadKey, Uploaded>& Upload(const Texture& texture, float scale);
   void Note(Operation operation);
+  // The pixels that differ between the frame drawn last and the one noted.
+  PixelRect Changed(const PixelRect& whole) const;
+  bool HasCanvas(const PixelRect& whole);
+  // The noted frame, or only what it draws inside `part`.
+  void Replay(const PixelRect* part);
   void Run(const Operation& operation);
 
   SDL_Renderer* renderer_;
@@ -84,6 +95,9 @@ class Painter {
   // Two lists that trade places, so that a steady frame allocates nothing.
   std::vector<Operation> noted_, drawn_;
   bool drawnKnown_ = false;  // whether the renderer still holds `drawn_`
+  bool redrawsParts_;
+  std::shared_ptr<SDL_Texture> canvas_;  // a render target of the output's size
+  bool canvasHolds_ = false;             // whether it holds `drawn_`
 };
 
 }  // namespace engine
