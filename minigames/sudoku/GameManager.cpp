@@ -6,6 +6,7 @@
 #include "framework/audio/AudioPlayer.h"
 #include "framework/startup/G.h"
 #include "framework/userdata/StoredCount.h"
+#include "framework/userdata/StoredSeconds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Shared.h"
@@ -60,7 +61,8 @@ int GameManager::LastLoaded() { return engine::Settings().GetInt(ModeKey("LastLo
 void GameManager::SetLastLoaded(int level) { engine::Settings().SetInt(ModeKey("LastLoaded_"), level); }
 std::string GameManager::SavedGameText() { return engine::Settings().GetString("savedGame", DataGame{}.ToJson()); }
 void GameManager::SetSavedGame(const DataGame& game) { engine::Settings().SetString("savedGame", game.ToJson()); }
-float GameManager::HighScoreTime() { return engine::Settings().GetFloat(ModeKey("HighScore"), NoRecord); }
+// A best time that is no time (negative, NaN, infinite) is taken for none, so that the next solved puzzle beats it.
+float GameManager::HighScoreTime() { return QUserData::StoredSeconds(ModeKey("HighScore"), NoRecord); }
 void GameManager::SetHighScoreTime(float seconds) { engine::Settings().SetFloat(ModeKey("HighScore"), seconds); }
 
 const char* GameManager::ModeName(GameModeType mode) {

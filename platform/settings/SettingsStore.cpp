@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -79,9 +81,16 @@ void Bind(sqlite3_stmt* s, int index, const std::string& value) {
   sqlite3_bind_text(s, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
+// A decimal as short as it reads: 2.5, -5, nan, inf, 3.40282e+38.
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 // A stored value as a warning quotes it.
 std::string Quoted(const std::int64_t& value) { return std::to_string(value); }
-std::string Quoted(const float& value) { return "the number " + std::to_string(value); }
+std::string Quoted(const float& value) { return "the number " + Decimal(value); }
 std::string Quoted(const std::string& value) { return "the text '" + Shortened(value) + "'"; }
 
 }  // namespace
@@ -213,6 +222,27 @@ int SettingsStore::GetIntInRange(const std::string& key, int fallback, int min, 
   Log::Warning("The setting '" + Shortened(key) + "' holds " + found + ", not a whole number from " +
                std::to_string(min) + " to " + std::to_string(max) + "; " + std::to_string(sane) + " takes its place");
   return sane;
+}
+
+float SettingsStore::GetFloatInRange(const std::string& key, float fallback, float min, float max) {
+  std::string found;
+  {
+    std::scoped_lock lock(mutex_);
+    const auto stored = values_.find(key);
+    if (stored == values_.end()) return fallback;
+    const auto sound = [&](double value) { return std::isfinite(value) && value >= min && value <= max; };
+    if (const auto* decimal = std::get_if<float>(&stored->second); decimal && sound(*decimal)) return *decimal;
+    if (const auto* whole = std::get_if<std::int64_t>(&stored->second)) {
+      if (sound(static_cast<double>(*whole))) return static_cast<float>(*whole);
+    }
+    found = std::visit([](const auto& value) { return Quoted(value); }, stored->second);
+    // Repaired where it lies, so that it is reported once and the next launch finds it sound.
+    stored->second = fallback;
+    changed_.insert(key);
+  }
+  Log::Warning("The setting '" + Shortened(key) + "' holds " + found + ", not a number from " + Decimal(min) + " to " +
+               Decimal(max) + "; " + Decimal(fallback) + " takes its place");
+  return fallback;
 }
 
 bool SettingsStore::SetString(const std::string& key, std::string value) {

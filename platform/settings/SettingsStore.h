@@ -33,6 +33,11 @@ class SettingsStore {
   // the fallback. That is logged once, as a warning, and stored in its place.
   int GetIntInRange(const std::string& key, int fallback, int min, int max);
   float GetFloat(const std::string& key, float fallback = 0) const { return Get(key, fallback); }
+  // For a decimal the game relies on lying within [min, max], such as a best time: anything else under the key
+  // (NaN, an infinity, a number out of range, a text) gives the fallback, since no bound stands for such a value
+  // as well as "none" does. A whole number within the range reads as it is. Logged once, as a warning, and the
+  // fallback stored in its place.
+  float GetFloatInRange(const std::string& key, float fallback, float min, float max);
   std::string GetString(const std::string& key, const std::string& fallback = {}) const { return Get(key, fallback); }
   void SetInt(const std::string& key, int value) { Set(key, std::int64_t{value}); }
   void SetFloat(const std::string& key, float value) { Set(key, value); }

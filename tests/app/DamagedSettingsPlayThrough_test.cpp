@@ -25,10 +25,13 @@
 #include "minigames/stackjump/Spawner.h"
 #include "minigames/stackjump/StackJump.h"
 #include "minigames/sudoku/GameManager.h"
+#include "minigames/sudoku/MainMenu.h"
+#include "minigames/sudoku/SudokuManager.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiProbe.h"
 #include "tests/support/HubScreens.h"
 #include "tests/support/Shot.h"
+#include "tests/support/SudokuGame.h"
 
 namespace {
 
@@ -234,6 +237,66 @@ TEST_F(DamagedSettingsPlayThrough, ThePlayCountersAndThePuzzlesStocksReadAsTheNe
       EXPECT_EQ(read(), sane) << key;
       EXPECT_EQ(read(), sane) << key << ", read again";
     }
+  }
+}
+
+// The Sudoku keeps its best times as decimals. One that is no time at all reads as no best yet, so that the next
+// solved puzzle is the best, whatever the damage.
+TEST_F(DamagedSettingsPlayThrough, ASudokuBestTimeThatIsNoTimeReadsAsNoneAndTheNextSolvedPuzzleIsTheBest) {
+  using MiniGames::Sudoku::GameManager;
+  using test_support::SudokuGame;
+  const auto tap = [this](const engine::GameObject& object, double seconds = 0.1) {
+    host.Tap(Canvas::LocalToScreen(object.transform()));
+    host.Advance(seconds);
+  };
+  const auto text = [](const char* path) { return SudokuGame::Find(path).GetComponent<Text>()->text; };
+  const char* const key = "HighScoreEasy";
+  const std::pair<const char*, double> damages[] = {
+      {"NaN", std::nan("")}, {"a negative time", -5}, {"infinity", INFINITY}};
+  for (const auto& [what, stored] : damages) {
+    SCOPED_TRACE(what);
+    host.log().Clear();
+    ASSERT_NO_FATAL_FAILURE(SeedOnDisk(host, {{key, stored},
+                                              {"sudoku_tut", std::int64_t{1}},
+                                              {"GameMode", std::int64_t{0}},
+                                              {"LastLoaded_Easy", std::int64_t{-1}}}));
+    for (int level : {0, 1}) test_support::OverrideLevel("Easy", level, test_support::GridWithHoles({40}));
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheCollection());
+    ASSERT_NO_FATAL_FAILURE(Enter("SudokuGameBt"));
+    host.Advance(1.2);
+    EXPECT_EQ(text("Canvas/StartMenu/BestTime"), "00:00");
+    tap(SudokuGame::Find("Canvas/StartMenu/Play"));
+    tap(SudokuGame::Find("Canvas/SelectMode/Easy"), 1);
+    host.Advance(4);  // on the clock
+    tap(MiniGames::Sudoku::SudokuManager::intance()->blocks.at(40)->gameObject());
+    host.Tap(SudokuGame::KeyPosition(test_support::Answer(40)));
+    host.Advance(1.3);
+    if (AdsTestKit::CloseAdvert(host)) host.Advance(0.1);
+    host.Advance(1.5);
+    ASSERT_TRUE(SudokuGame::Find("Canvas/ResultBoard").activeSelf());
+
+    const float time = GameManager::GameTime();
+    EXPECT_GE(time, 4);
+    EXPECT_TRUE(GameManager::BreakBestTime());
+    EXPECT_EQ(GameManager::HighScoreTime(), time);
+    const auto& board = *MiniGames::Sudoku::MainMenu::intance()->gameOver;
+    EXPECT_EQ(board.BestScoreTextGameOver->Value(), "Best Time " + GameManager::GetTimeString(time));
+    EXPECT_EQ(board.GameOverLogo->sprite, board.BreakBestScoreLogo);
+    if (std::isnan(stored)) Shot("damaged-best-time-sudoku-result-board");
+    EXPECT_EQ(WarningsAbout(key), 1u);
+    EXPECT_THAT(host.log().Errors(), IsEmpty());
+
+    // Kept on the disk, and shown on the start menu of the next visit.
+    tap(SudokuGame::Find("Canvas/ResultBoard/DeathGUI/CloseBt"));
+    SettleScreens(host);
+    host.Restart();
+    host.log().Clear();
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheCollection());
+    ASSERT_NO_FATAL_FAILURE(Enter("SudokuGameBt"));
+    EXPECT_EQ(text("Canvas/StartMenu/BestTime"), GameManager::GetTimeString(time));
+    EXPECT_EQ(Settings().GetFloat(key), time);
+    EXPECT_THAT(host.log().Lines(LogLevel::Warning), IsEmpty());
+    host.Restart();  // before the solved puzzle, resumed behind the menu, ends once more
   }
 }
 

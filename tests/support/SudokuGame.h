@@ -62,7 +62,7 @@ class SudokuGame {
   void Tap(const std::string& path, double seconds = 0.1) { Tap(Find(path), seconds); }
   void TapCell(int index) { Tap(cell(index).gameObject()); }
   // The middle of a key of the number pad, in screen pixels.
-  engine::Vec2 KeyPosition(int digit) const {
+  static engine::Vec2 KeyPosition(int digit) {
     const auto& pad = Find("Canvas/Gameplay/NumberPad");
     const auto& rect = engine::RectTransform::Of(pad);
     const engine::Rect area = rect.rect();
@@ -73,7 +73,7 @@ class SudokuGame {
     host_.Advance(0.05);
   }
 
-  engine::GameObject& Find(const std::string& path) const {
+  static engine::GameObject& Find(const std::string& path) {
     auto* root = engine::GameObject::FindInWorld(C::Scenes::MiniGames::Sudoku);
     auto* found = root ? root->Find(path) : nullptr;
     if (!found) throw engine::InvalidStateError("no " + path + " in the Sudoku scene");

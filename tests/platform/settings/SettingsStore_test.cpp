@@ -168,6 +168,40 @@ TEST(SettingsStore, ANumberOutsideItsRangeReadsAsTheNearestOneWithOneWarningAndI
   }
 }
 
+TEST(SettingsStore, ADecimalThatIsNoNumberInItsRangeReadsAsTheFallbackWithOneWarningAndIsRepaired) {
+  struct Case {
+    const char* stored;
+    float inRange;  // GetFloatInRange(key, 7, 0, 100)
+    bool sound;
+  };
+  const Case cases[] = {
+      {"12.5", 12.5f, true}, {"0.0", 0, true},      {"100.0", 100, true}, {"42", 42, true},
+      {"-5.0", 7, false},    {"-0.001", 7, false},  {"100.5", 7, false},  {"NULL", 7, false},  // how NaN lies
+      {"9e999", 7, false},   {"-9e999", 7, false},  {"101", 7, false},    {"-1", 7, false},
+      {"'12.5'", 7, false},  {"x'3132'", 7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    LogCapture log;
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "settings.db";
+    MakeSettings(file, {{"t", c.stored}});
+    {
+      SettingsStore store(file);
+      EXPECT_EQ(store.GetFloatInRange("t", 7, 0, 100), c.inRange);
+      EXPECT_EQ(store.GetFloatInRange("t", 7, 0, 100), c.inRange) << "again";
+      EXPECT_EQ(store.GetFloatInRange("missing", 7, 0, 100), 7);
+      EXPECT_EQ(log.Lines(LogLevel::Warning).size(), c.sound ? 0u : 1u);
+      if (!c.sound) {
+        EXPECT_THAT(log.Lines(LogLevel::Warning)[0], testing::HasSubstr("'t'"));
+      }
+    }
+    log.Clear();
+    EXPECT_EQ(SettingsStore(file).GetFloatInRange("t", 7, 0, 100), c.inRange) << "as repaired on the disk";
+    EXPECT_THAT(log.Text(), testing::IsEmpty());
+  }
+}
+
 TEST(SettingsStore, AValueTooLargeForAnySettingIsDroppedAndTheRestKept) {
   LogCapture log;
   const TemporaryFolder folder;
