@@ -95,10 +95,10 @@ void ResultBoard::Open(const std::string& score, const std::string& best, bool i
       .SetClock(Clock::Real);
 }
 
-void ResultBoard::CountSilver(int silver, float delay, Clock clock) {
+void ResultBoard::CountSilver(int silver, float delay, Clock clock, float interval) {
   _silver = silver;
   _silverClock = clock;
-  if (silver >= 1) SilverCount->Start(delay, 0.05f, TenthStep(silver), silver, clock);
+  if (silver >= 1) SilverCount->Start(delay, interval, TenthStep(silver), silver, clock);
 }
 
 void ResultBoard::RefreshOffers() {

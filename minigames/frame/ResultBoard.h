@@ -51,8 +51,9 @@ class ResultBoard : public engine::Component {
   // Shows the board at once with its texts, the logo, the balance, the doublers owned, the offers and the
   // challenge; the panel then pops in after `leadDelay` seconds. The silver is counted by CountSilver.
   void Open(const std::string& score, const std::string& best, bool isRecord, float leadDelay = 0);
-  // The run's paid silver, counted from what the label shows. Nothing counts for 0.
-  void CountSilver(int silver, float delay = 1, engine::Clock clock = engine::Clock::Real);
+  // The run's paid silver, counted from what the label shows, a tenth (at least 1) every `interval` seconds.
+  // Nothing counts for 0, yet a double then pays 0.
+  void CountSilver(int silver, float delay = 1, engine::Clock clock = engine::Clock::Real, float interval = 0.05f);
   // The double control shown and usable with a doubler owned; the free-fish control usable with a video loaded.
   void RefreshOffers();
   // The challenge box with the game's entry of the day (findAvailableProfileChallenge); it hides itself when that

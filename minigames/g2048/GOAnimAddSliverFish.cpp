@@ -23,10 +23,7 @@ engine::Handle<GOAnimAddSliverFish> GOAnimAddSliverFish::instance() { return cur
 
 int& GOAnimAddSliverFish::scoreTarget() { return engine::Shared<Target>().value; }
 
-void GOAnimAddSliverFish::Awake() {
-  current() = this;
-  board->SilverCount->OnFinished = {this, &GOAnimAddSliverFish::onCounted};
-}
+void GOAnimAddSliverFish::Awake() { current() = this; }
 
 void GOAnimAddSliverFish::RestartState() {
   const int target = scoreTarget();
@@ -41,13 +38,10 @@ void GOAnimAddSliverFish::RestartState() {
   board->DoubleCoinBt->gameObject().SetActive(offered);
   board->DoubleCoinBt->interactable = offered;
   board->FreeCoinBt->interactable = video;
-  if (target <= 0) return onCounted();
-  const float interval = 1.0f / static_cast<float>(target);
-  board->CountSilver(target, CountDelay + interval, engine::Clock::Game);
-  board->SilverCount->Start(CountDelay + interval, interval, target <= 10 ? 1 : target / 10, target,
-                            engine::Clock::Game);
+  // Also for 0, which counts nothing and shows the balance as it is, so that a double pays this game's silver and
+  // not the last one's.
+  const float interval = target > 0 ? 1.0f / static_cast<float>(target) : 0;
+  board->CountSilver(target, CountDelay + interval, engine::Clock::Game, interval);
 }
-
-void GOAnimAddSliverFish::onCounted() { board->ShowBalance(G::ProfileService()->Silver()); }
 
 }  // namespace MiniGames::G2048

@@ -5,8 +5,8 @@
 
 namespace MiniGames::G2048 {
 
-// The result board's count of the game's silver: from 0 to what the game paid, a tenth at a time, each step at
-// least 1 / amount s after the last, on the game clock, half a second after the board opens.
+// The result board's count of the game's silver: from 0 to what the game paid, a tenth (at least 1) at a time,
+// each step at least 1 / amount s after the last, on the game clock, half a second after the board opens.
 class GOAnimAddSliverFish : public engine::Component {
  public:
   static engine::Handle<GOAnimAddSliverFish> instance();
@@ -19,9 +19,6 @@ class GOAnimAddSliverFish : public engine::Component {
 
  protected:
   void Awake() override;
-
- private:
-  void onCounted();
 };
 
 }  // namespace MiniGames::G2048

@@ -337,6 +337,25 @@ TEST_F(Rewards, TheDoubleWantsALoadedVideoThoughItShowsNone) {
   EXPECT_EQ(Counted(), "x120");
 }
 
+TEST_F(Rewards, ADoubleOfAGameThatEarnedNothingPaysNothingAfterAGameThatEarned) {
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  EndWith(60);
+  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  host.Advance(3);
+  ASSERT_TRUE(host.TapOn("ReplayBt"));
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  EndWith(0);
+  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  ASSERT_TRUE(host.WaitFor("DoubleCoinBt"));
+  const int silver = services.profile.Silver();
+  ASSERT_TRUE(host.TapOn("DoubleCoinBt"));
+  host.Advance(3);
+  test_support::Shot("g2048-result-board-double-of-nothing");
+  EXPECT_EQ(services.profile.Silver(), silver);
+  EXPECT_EQ(Counted(), "x0");
+  EXPECT_EQ(Label("TotalSilversOnBoard"), std::to_string(silver));
+}
+
 TEST_F(Rewards, TheMenuAndTheBoardShowTheBalanceThePlayerHoldsAfterAPayoutADoubleAndFreeFish) {
   ASSERT_TRUE(AdsTestKit::PreLoad(host));
   EndWith(60);
