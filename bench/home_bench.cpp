@@ -28,6 +28,7 @@ struct HubScreen {
   }
   void Measure(benchmark::State& state, bool drawn = false) {
     SoftwareDisplay display;
+    if (drawn) display.Draw();  // the first drawing uploads the pictures: set-up, not the steady frame
     const bench::AllocationWindow allocations;
     for (auto _ : state) {
       host.Step();
@@ -41,8 +42,8 @@ struct HubScreen {
 void HomeFrame(benchmark::State& state) { HubScreen(C::Scenes::Home).Measure(state); }
 BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond);
 
-// The same frame drawn by the software renderer, as the headless runs and screenshots draw it: for reference, since
-// that renderer's own cost (compare ui_bench, under 4 ms for 200 sprites) is most of it.
+// The same frame through the software display, as headless runs and screenshots draw it. At rest its picture equals
+// the last one, so this is the cost of noting the frame and comparing it, which the window pays too.
 void HomeFrameDrawn(benchmark::State& state) { HubScreen(C::Scenes::Home).Measure(state, true); }
 BENCHMARK(HomeFrameDrawn)->Unit(benchmark::kMillisecond);
 
