@@ -1,5 +1,6 @@
 #include "minigames/sudoku/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -45,7 +46,8 @@ GameManager::GameModeType GameManager::GameMode() {
   return stored >= 0 && stored <= 3 ? static_cast<GameModeType>(stored) : GameModeType::Easy;
 }
 void GameManager::SetGameMode(GameModeType mode) { engine::Settings().SetInt("GameMode", static_cast<int>(mode)); }
-float GameManager::GameTime() { return engine::Settings().GetFloat("GameTime", 0); }
+// A clock that is no time would show 00:00 for good and keep the game from its record: it starts again at 0.
+float GameManager::GameTime() { return QUserData::StoredSeconds("GameTime", 0, LongestTime); }
 void GameManager::SetGameTime(float seconds) { engine::Settings().SetFloat("GameTime", seconds); }
 bool GameManager::HighlightDuplicate() { return GetBool("HighlightDuplicate", true); }
 void GameManager::SetHighlightDuplicate(bool value) { SetBool("HighlightDuplicate", value); }
@@ -61,8 +63,9 @@ int GameManager::LastLoaded() { return engine::Settings().GetInt(ModeKey("LastLo
 void GameManager::SetLastLoaded(int level) { engine::Settings().SetInt(ModeKey("LastLoaded_"), level); }
 std::string GameManager::SavedGameText() { return engine::Settings().GetString("savedGame", DataGame{}.ToJson()); }
 void GameManager::SetSavedGame(const DataGame& game) { engine::Settings().SetString("savedGame", game.ToJson()); }
-// A best time that is no time (negative, NaN, infinite) is taken for none, so that the next solved puzzle beats it.
-float GameManager::HighScoreTime() { return QUserData::StoredSeconds(ModeKey("HighScore"), NoRecord); }
+// A best time that is no time (negative, NaN, infinite, longer than any game) is taken for none, so that the next
+// solved puzzle beats it.
+float GameManager::HighScoreTime() { return QUserData::StoredSeconds(ModeKey("HighScore"), NoRecord, LongestTime); }
 void GameManager::SetHighScoreTime(float seconds) { engine::Settings().SetFloat(ModeKey("HighScore"), seconds); }
 
 const char* GameManager::ModeName(GameModeType mode) {
@@ -84,6 +87,7 @@ std::string GameManager::GameModeName() {
 
 std::string GameManager::GetTimeString(float t) {
   if (t == NoRecord || !std::isfinite(t) || t < 0) t = 0;
+  t = std::min(t, LongestTime);
   const auto hours = static_cast<long long>(std::floor(t / 3600));
   const auto minutes = static_cast<long long>(std::floor(t / 60)) % 60;
   const auto seconds = static_cast<long long>(std::floor(t)) % 60;

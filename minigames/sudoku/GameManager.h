@@ -16,6 +16,9 @@ class GameManager : public engine::Component {
  public:
   enum class GameModeType { Easy = 0, Medium = 1, Hard = 2, Expert = 3 };
   static constexpr float NoRecord = std::numeric_limits<float>::max();
+  // The clock adds a second at a time to a float, which stops growing at 2^24 s (194 days): no game lasts longer.
+  // A stored time beyond it is damage, and no clock text shows more.
+  static constexpr float LongestTime = 16'777'216.0f;
 
   // The tutorial panel is open, which stops the clock. Not stored.
   static bool IsTutorial();
@@ -34,6 +37,7 @@ class GameManager : public engine::Component {
   // A stored value outside 0 to 3 reads as Easy.
   static GameModeType GameMode();
   static void SetGameMode(GameModeType mode);
+  // What a damaged store holds instead of a time reads as 0, the start of the game.
   static float GameTime();
   static void SetGameTime(float seconds);
   static bool HighlightDuplicate();
@@ -52,12 +56,13 @@ class GameManager : public engine::Component {
   // The raw JSON; parsing and checking it is the loader's job, so that a damaged slot is logged there.
   static std::string SavedGameText();
   static void SetSavedGame(const DataGame& game);
-  // Of the current mode; NoRecord when none.
+  // Of the current mode; NoRecord when none, or when the store holds no time a game could have taken.
   static float HighScoreTime();
   static void SetHighScoreTime(float seconds);
 
   static const char* ModeName(GameModeType mode);
   static std::string GameModeName();
+  // NoRecord, and what is no time at all, as 0; a time beyond LongestTime as LongestTime.
   static std::string GetTimeString(float t);
   // Through the Sudoku's own sound switch and the game's.
   static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);

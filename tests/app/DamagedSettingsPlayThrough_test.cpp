@@ -252,7 +252,7 @@ TEST_F(DamagedSettingsPlayThrough, ASudokuBestTimeThatIsNoTimeReadsAsNoneAndTheN
   const auto text = [](const char* path) { return SudokuGame::Find(path).GetComponent<Text>()->text; };
   const char* const key = "HighScoreEasy";
   const std::pair<const char*, double> damages[] = {
-      {"NaN", std::nan("")}, {"a negative time", -5}, {"infinity", INFINITY}};
+      {"NaN", std::nan("")}, {"a negative time", -5}, {"infinity", INFINITY}, {"a time no clock reaches", 1e30}};
   for (const auto& [what, stored] : damages) {
     SCOPED_TRACE(what);
     host.log().Clear();
@@ -297,6 +297,58 @@ TEST_F(DamagedSettingsPlayThrough, ASudokuBestTimeThatIsNoTimeReadsAsNoneAndTheN
     EXPECT_EQ(Settings().GetFloat(key), time);
     EXPECT_THAT(host.log().Lines(LogLevel::Warning), IsEmpty());
     host.Restart();  // before the solved puzzle, resumed behind the menu, ends once more
+  }
+}
+
+// The clock of a saved game is a decimal too. One that is no time reads as the start of the game: the resumed
+// puzzle's clock shows 00:00 and runs, and solving it records the time it shows.
+TEST_F(DamagedSettingsPlayThrough, ASudokuGameResumedWithAClockThatIsNoTimeStartsItAtZeroAndRecordsItsTime) {
+  using MiniGames::Sudoku::GameManager;
+  using test_support::SudokuGame;
+  const auto tap = [this](const char* path, double seconds = 0.1) {
+    host.Tap(Canvas::LocalToScreen(SudokuGame::Find(path).transform()));
+    host.Advance(seconds);
+  };
+  const auto clock = [] { return SudokuGame::Find("Canvas/Gameplay/Time").GetComponent<Text>()->text; };
+  const std::pair<const char*, double> damages[] = {
+      {"NaN", std::nan("")}, {"a negative time", -5}, {"infinity", INFINITY}, {"a time no clock reaches", 1e30}};
+  for (const auto& [what, stored] : damages) {
+    SCOPED_TRACE(what);
+    host.log().Clear();
+    ASSERT_NO_FATAL_FAILURE(SeedOnDisk(host, {{"GameTime", stored},
+                                              {"savedGame", test_support::GridWithHoles({40}).ToJson()},
+                                              {"LastLoaded_Easy", std::int64_t{0}},
+                                              {"GameMode", std::int64_t{0}},
+                                              {"isGamePause", std::int64_t{0}},
+                                              {"sudoku_tut", std::int64_t{1}}}));
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheCollection());
+    ASSERT_NO_FATAL_FAILURE(Enter("SudokuGameBt"));
+    host.Advance(1.2);
+    ASSERT_TRUE(SudokuGame::Find("Canvas/StartMenu/Continue").activeSelf());
+    tap("Canvas/StartMenu/Continue");
+    EXPECT_EQ(clock(), "00:00");
+    EXPECT_EQ(GameManager::GameTime(), 0);
+    host.Advance(3);
+    EXPECT_EQ(clock(), GameManager::GetTimeString(GameManager::GameTime()));
+    EXPECT_THAT(clock(), testing::AnyOf("00:02", "00:03")) << "it runs";
+    if (std::isnan(stored)) Shot("damaged-clock-sudoku-resumed");
+
+    host.Tap(Canvas::LocalToScreen(MiniGames::Sudoku::SudokuManager::intance()->blocks.at(40)->transform()));
+    host.Advance(0.1);
+    host.Tap(SudokuGame::KeyPosition(test_support::Answer(40)));
+    host.Advance(1.3);
+    if (AdsTestKit::CloseAdvert(host)) host.Advance(0.1);
+    host.Advance(1.5);
+    ASSERT_TRUE(SudokuGame::Find("Canvas/ResultBoard").activeSelf());
+    const float time = GameManager::GameTime();
+    EXPECT_GE(time, 3);
+    EXPECT_TRUE(GameManager::BreakBestTime());
+    EXPECT_EQ(GameManager::HighScoreTime(), time);
+    EXPECT_EQ(MiniGames::Sudoku::MainMenu::intance()->gameOver->ScoreTextGameOver->Value(),
+              "TIME " + GameManager::GetTimeString(time));
+    EXPECT_EQ(WarningsAbout("GameTime"), 1u);
+    EXPECT_THAT(host.log().Errors(), IsEmpty());
+    host.Restart();
   }
 }
 

@@ -1,6 +1,8 @@
 // Where puzzles come from and how a game outlives the scene: levels, restart, resume, the stored keys and the clock.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "minigames/sudoku/GameManager.h"
 #include "minigames/sudoku/GameplaySudoku.h"
 #include "platform/settings/SettingsStore.h"
@@ -45,10 +47,56 @@ TEST(SudokuSettings, AnEmptyStoreAndDamagedKeysReadAsTheirDefaults) {
 }
 
 TEST(SudokuSettings, ClockTexts) {
+  constexpr float Nan = std::numeric_limits<float>::quiet_NaN(), Inf = std::numeric_limits<float>::infinity();
   for (const auto& [seconds, text] : std::initializer_list<std::pair<float, const char*>>{
-           {0, "00:00"}, {75, "01:15"}, {3599.9f, "59:59"}, {3600, "01:00:00"}, {36125, "10:02:05"},
-           {GameManager::NoRecord, "00:00"}}) {
+           {0, "00:00"},
+           {75, "01:15"},
+           {3599.9f, "59:59"},
+           {3600, "01:00:00"},
+           {36125, "10:02:05"},
+           {GameManager::NoRecord, "00:00"},
+           {GameManager::LongestTime, "4660:20:16"},
+           {GameManager::LongestTime + 5000, "4660:20:16"},  // beyond what the clock counts
+           {3e22f, "4660:20:16"},                            // more minutes than a 64-bit integer holds
+           {1e30f, "4660:20:16"},
+           {Nan, "00:00"},
+           {Inf, "00:00"},
+           {-Inf, "00:00"},
+           {-5, "00:00"}}) {
     EXPECT_EQ(GameManager::GetTimeString(seconds), text) << seconds;
+  }
+}
+
+// The best time and the clock as a damaged store may hold them: no time reads as no best and as the start of the
+// game, each with one warning.
+TEST(SudokuSettings, StoredTimesThatAreNoTimeReadAsNoBestAndAsTheStartOfTheGame) {
+  constexpr float Nan = std::numeric_limits<float>::quiet_NaN(), Inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float stored, best, clock;
+  };
+  const Case cases[] = {
+      {61, 61, 61},
+      {0, 0, 0},
+      {GameManager::LongestTime, GameManager::LongestTime, GameManager::LongestTime},
+      {GameManager::NoRecord, GameManager::NoRecord, 0},  // "no best" as it may lie on the disk
+      {GameManager::LongestTime * 2, GameManager::NoRecord, 0},
+      {1e30f, GameManager::NoRecord, 0},
+      {-5, GameManager::NoRecord, 0},
+      {Nan, GameManager::NoRecord, 0},
+      {Inf, GameManager::NoRecord, 0},
+  };
+  engine::HeadlessHost host;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    host.log().Clear();
+    engine::Settings().SetFloat("HighScoreEasy", c.stored);
+    engine::Settings().SetFloat("GameTime", c.stored);
+    EXPECT_EQ(GameManager::HighScoreTime(), c.best);
+    EXPECT_EQ(GameManager::GameTime(), c.clock);
+    EXPECT_EQ(GameManager::HighScoreTime(), c.best) << "again";
+    EXPECT_EQ(GameManager::GameTime(), c.clock) << "again";
+    const bool sound = c.best == c.stored;
+    EXPECT_EQ(host.log().Lines(engine::LogLevel::Warning).size(), (sound ? 0u : 1u) + (c.clock == c.stored ? 0 : 1));
   }
 }
 
