@@ -143,13 +143,13 @@ void ResultBoard::ShowDoublers() {
   TotalDoubleCoinGameOver->SetValue("x" + std::to_string(G::ProfileService()->DoubleCoin()));
 }
 
-bool ResultBoard::Double() {
+bool ResultBoard::Double(float delay, float interval) {
   auto& profile = *G::ProfileService();
   if (profile.DoubleCoin() <= 0) return false;
   profile.ConsumeDoubleCoin(1);
   profile.AddSilver(_silver);
   const int doubled = static_cast<int>(std::min<long long>(2LL * _silver, INT_MAX));
-  SilverCount->Start(0.1f, 0.05f, TenthStep(doubled), doubled, _silverClock);
+  SilverCount->Start(delay, interval, TenthStep(doubled), doubled, _silverClock);
   _silver = doubled;
   ShowDoublers();
   if (!BalanceCount->IsRunning()) ShowBalance(profile.Silver());

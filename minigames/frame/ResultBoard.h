@@ -64,8 +64,10 @@ class ResultBoard : public engine::Component {
   void RefreshBalance();
   void ShowDoublers();
 
-  // With a doubler owned: spends it, pays the silver again and counts on to twice the silver. False otherwise.
-  bool Double();
+  // With a doubler owned: spends it, pays the silver again and counts on to twice the silver, from what the label
+  // shows, after `delay` and then a tenth (at least 1) every `interval` seconds, on CountSilver's clock. False
+  // otherwise.
+  bool Double(float delay = 0.1f, float interval = 0.05f);
   // The free-fish video. Its reward is paid and counted on the balance, then floats up as "+N".
   void WatchFreeFish();
   int Silver() const { return _silver; }

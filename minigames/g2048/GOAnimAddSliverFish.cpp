@@ -1,5 +1,8 @@
 #include "minigames/g2048/GOAnimAddSliverFish.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "framework/startup/G.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Shared.h"
@@ -16,6 +19,9 @@ struct Target {
 engine::Handle<GOAnimAddSliverFish>& current() { return engine::Shared<engine::Handle<GOAnimAddSliverFish>>(); }
 
 constexpr float CountDelay = 0.5f;
+
+// At least 1 / amount s between steps; none to wait for 0, which counts nothing.
+float IntervalFor(int amount) { return amount > 0 ? 1.0f / static_cast<float>(amount) : 0; }
 
 }  // namespace
 
@@ -40,8 +46,15 @@ void GOAnimAddSliverFish::RestartState() {
   board->FreeCoinBt->interactable = video;
   // Also for 0, which counts nothing and shows the balance as it is, so that a double pays this game's silver and
   // not the last one's.
-  const float interval = target > 0 ? 1.0f / static_cast<float>(target) : 0;
+  const float interval = IntervalFor(target);
   board->CountSilver(target, CountDelay + interval, engine::Clock::Game, interval);
+}
+
+bool GOAnimAddSliverFish::DoubleFish() {
+  const float interval = IntervalFor(static_cast<int>(std::min<long long>(2LL * board->Silver(), INT_MAX)));
+  if (!board->Double(CountDelay + interval, interval)) return false;
+  scoreTarget() = board->Silver();
+  return true;
 }
 
 }  // namespace MiniGames::G2048

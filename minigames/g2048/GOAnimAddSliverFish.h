@@ -6,7 +6,8 @@
 namespace MiniGames::G2048 {
 
 // The result board's count of the game's silver: from 0 to what the game paid, a tenth (at least 1) at a time,
-// each step at least 1 / amount s after the last, on the game clock, half a second after the board opens.
+// each step at least 1 / amount s after the last, on the game clock, half a second after the board opens. A double
+// counts on alike, half a second after it, with the doubled amount.
 class GOAnimAddSliverFish : public engine::Component {
  public:
   static engine::Handle<GOAnimAddSliverFish> instance();
@@ -16,6 +17,8 @@ class GOAnimAddSliverFish : public engine::Component {
   engine::Handle<Frame::ResultBoard> board;
 
   void RestartState();
+  // The board's double, with this count's timing; false without a doubler.
+  bool DoubleFish();
 
  protected:
   void Awake() override;

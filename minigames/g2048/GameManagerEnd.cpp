@@ -137,7 +137,7 @@ void GameManager::showBoardGameOver() {
 
 void GameManager::DoubleFish() {
   if (G::ProfileService()->DoubleCoin() <= 0 || !resultBoard) return;
-  if (resultBoard->Double()) GOAnimAddSliverFish::scoreTarget() = resultBoard->Silver();
+  if (auto count = GOAnimAddSliverFish::instance()) count->DoubleFish();
 }
 
 // One free-fish reward a visit, whatever the number of games.

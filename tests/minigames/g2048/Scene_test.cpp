@@ -337,6 +337,47 @@ TEST_F(Rewards, TheDoubleWantsALoadedVideoThoughItShowsNone) {
   EXPECT_EQ(Counted(), "x120");
 }
 
+// The double counts as the board's own count does: half a second, then steps of a tenth of the doubled reward at
+// least 1 / the doubled reward s apart, on from what the board shows, ending on the profile's balance.
+TEST_F(Rewards, ADoubleCountsOnAfterHalfASecondInStepsOneOverTheDoubledRewardApart) {
+  ASSERT_TRUE(AdsTestKit::PreLoad(host));
+  EndWith(60);
+  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  ASSERT_TRUE(host.WaitFor("DoubleCoinBt"));
+  host.Advance(3);
+  ASSERT_EQ(Counted(), "x60");
+  ASSERT_TRUE(host.TapOn("DoubleCoinBt"));
+  ASSERT_EQ(services.profile.DoubleCoin(), 0) << "doubled";
+  const Ticks doubledAt = Time::Now(Clock::Game);
+
+  constexpr Ticks Frame = std::chrono::milliseconds(2);
+  constexpr double Lead = 0.5, Interval = 1.0 / 120, Slack = 1e-5;
+  std::vector<std::string> shown;
+  std::vector<double> at;  // s after the double
+  ASSERT_TRUE(host.StepUntil(
+      [&] {
+        if (Counted() != (shown.empty() ? "x60" : shown.back())) {
+          shown.push_back(Counted());
+          at.push_back(std::chrono::duration<double>(Time::Now(Clock::Game) - doubledAt).count());
+        }
+        return Counted() == "x120";
+      },
+      1000, Frame));
+  EXPECT_THAT(shown, testing::ElementsAre("x72", "x84", "x96", "x108", "x120"));
+  ASSERT_FALSE(at.empty());
+  EXPECT_GE(at[0], Lead + Interval - Slack);
+  EXPECT_LT(at[0], Lead + Interval + Frame.count() * 1e-9 + Slack);
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    EXPECT_GE(at[i] - at[i - 1], Interval - Slack) << shown[i];
+    EXPECT_LT(at[i] - at[i - 1], Interval + Frame.count() * 1e-9 + Slack) << shown[i];
+  }
+  host.Advance(1);
+  test_support::Shot("g2048-result-board-after-double");
+  EXPECT_EQ(Counted(), "x120");
+  EXPECT_EQ(Label("TotalSilversOnBoard"), std::to_string(services.profile.Silver()));
+  EXPECT_EQ(services.profile.Silver(), 620);
+}
+
 TEST_F(Rewards, ADoubleOfAGameThatEarnedNothingPaysNothingAfterAGameThatEarned) {
   ASSERT_TRUE(AdsTestKit::PreLoad(host));
   EndWith(60);
