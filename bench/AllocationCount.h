@@ -20,6 +20,16 @@ inline std::atomic<bool>& CountsAllocations() {
   return counts;
 }
 
+// Open while an AllocationWindow lives.
+inline std::atomic<int>& OpenWindows() {
+  static std::atomic<int> open{0};
+  return open;
+}
+
+// Called for every allocation counted inside a window: to see where one comes from, run the benchmark under gdb
+// with `break bench::CountedInWindow` and `bt`.
+[[gnu::noinline]] inline void CountedInWindow() { asm volatile(""); }
+
 // While it lives, allocations are not counted: for the untimed set-up that a measured loop does now and then.
 class NotCounted {
  public:
@@ -35,6 +45,10 @@ class NotCounted {
 // The allocations counted from its making on: open one just before the measured loop.
 class AllocationWindow {
  public:
+  AllocationWindow() { ++OpenWindows(); }
+  ~AllocationWindow() { --OpenWindows(); }
+  AllocationWindow(const AllocationWindow&) = delete;
+  AllocationWindow& operator=(const AllocationWindow&) = delete;
   long long Count() const { return Allocations() - _start; }
   double PerIteration(const benchmark::State& state) const {
     return state.iterations() ? static_cast<double>(Count()) / static_cast<double>(state.iterations()) : 0;
@@ -48,7 +62,10 @@ class AllocationWindow {
 
 // Not inlined, so that the compiler does not take the pair for a mismatched malloc and delete.
 [[gnu::noinline]] void* operator new(std::size_t size) {
-  if (bench::CountsAllocations().load(std::memory_order_relaxed)) ++bench::Allocations();
+  if (bench::CountsAllocations().load(std::memory_order_relaxed)) {
+    ++bench::Allocations();
+    if (bench::OpenWindows().load(std::memory_order_relaxed) > 0) bench::CountedInWindow();
+  }
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
 }

@@ -6,6 +6,8 @@
 #include "minigames/stackjump/StackTags.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace MiniGames::StackJump {
 
@@ -43,6 +45,10 @@ void BoxMovement::Stop() {
 }
 
 void BoxMovement::Update() {
+  if (restsBelowView && isOutOfPlay()) {
+    gameObject().SetActive(false);
+    return;
+  }
   if (GameStateManager::GameState() != State::Playing || !_isStart) return;
   engine::Transform& self = transform();
   if (!hasCollided && !(spawner && spawner->stopSpawner)) {
@@ -65,6 +71,23 @@ void BoxMovement::Update() {
   if (self.localPosition().y < BelowY) engine::Destroy(&gameObject());
 }
 
+// Landed on or stopped, with its follow-up over, and with every picture of it below the view.
+bool BoxMovement::isOutOfPlay() const {
+  if ((_isStart && !hasCollided) || _isFollowingUp) return false;
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return false;
+  const float below = camera->ViewportToWorldPoint({0, 0}).y - RestBelowView;
+  const auto isBelow = [below](const GameObject& object) {
+    const auto* picture = object.GetComponent<engine::SpriteRenderer>();
+    return !picture || picture->bounds().max().y < below;
+  };
+  if (!isBelow(gameObject())) return false;
+  for (const auto& child : gameObject().children()) {
+    if (!isBelow(*child)) return false;
+  }
+  return true;
+}
+
 void BoxMovement::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (hasCollided || collision.gameObject().tag != Tags::Player || !spawner) return;
   ++spawner->currentScore;
@@ -73,7 +96,9 @@ void BoxMovement::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 engine::Task BoxMovement::Spawn() {
+  _isFollowingUp = true;
   co_await engine::WaitForSeconds(TakeBackSeconds);
+  _isFollowingUp = false;
   if (!spawner) co_return;
   // A run that ended meanwhile takes this landing back, even once it has been paid.
   if (GameStateManager::GameState() == State::GameOver) {

@@ -25,6 +25,8 @@ class BoxMovement : public engine::Component, public engine::ICollisionListener2
   // Beyond these the box is gone.
   static constexpr float OutsideX = 10, BelowY = -12;
   static constexpr float TakeBackSeconds = 0.3f;
+  // How far below the view a box has to be before it rests: a level, well past any shake of the camera.
+  static constexpr float RestBelowView = 0.515f;
 
   engine::Handle<engine::GameObject> allBoxes, playerTransform;
   int defaultBoxSpeed = 10;
@@ -34,6 +36,9 @@ class BoxMovement : public engine::Component, public engine::ICollisionListener2
   SpawnSide direction = SpawnSide::left;
   std::vector<engine::Handle<engine::Collider2D>> _colliders;
   float boxSpeed = 0;
+  // A box that has done its part goes to rest once it is out of sight below the camera, which never comes down in a
+  // run: nothing can reach it there, so it need cost nothing. Off only to compare a run with every box kept going.
+  bool restsBelowView = true;
 
   void SetParameters(SpawnSide dir);
   void Stop();
@@ -47,8 +52,10 @@ class BoxMovement : public engine::Component, public engine::ICollisionListener2
 
  private:
   engine::Task Spawn();
+  bool isOutOfPlay() const;
 
   bool _isStart = true;
+  bool _isFollowingUp = false;
 };
 
 }  // namespace MiniGames::StackJump

@@ -46,13 +46,8 @@ void GameObject::SetActive(bool active) {
   RefreshActive();
 }
 
-void GameObject::RefreshActive() {
-  // Every flag is settled before the first callback runs, so callbacks see a consistent tree.
-  std::vector<Handle<Component>> affected;
-  PropagateActive(affected);
-  if (affected.empty()) return;
-  World::Get().SyncAll(affected);
-}
+// Every flag is settled before the first callback runs, so callbacks see a consistent tree.
+void GameObject::RefreshActive() { World::Get().RefreshActive(*this); }
 
 void GameObject::PropagateActive(std::vector<Handle<Component>>& affected) {
   const bool active = activeSelf_ && !dying_ && (parent_ ? parent_->activeInHierarchy_ : scene_ != TemplateScene);

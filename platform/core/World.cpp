@@ -51,6 +51,20 @@ void World::SyncAll(const std::vector<Handle<Component>>& components) {
   }
 }
 
+void World::RefreshActive(GameObject& object) {
+  const std::size_t from = affected_.size();
+  object.PropagateActive(affected_);
+  const std::size_t to = affected_.size();
+  // By index: a callback may add a stretch above this one, and the list may move.
+  for (const bool last : {false, true}) {
+    for (std::size_t i = from; i < to; ++i) {
+      Component* component = affected_[i].get();
+      if (component && component->WakesLast() == last) Sync(*component);
+    }
+  }
+  affected_.resize(from);
+}
+
 void World::ReleaseWaking() {
   if (--wakeHolds_ == 0) SyncAll(std::exchange(toWake_, {}));
 }

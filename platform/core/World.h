@@ -18,6 +18,8 @@ class World {
   // Brings a component's callbacks in line with its flags: wakes, enables or disables it as needed.
   void Sync(Component& component);
   void SyncAll(const std::vector<Handle<Component>>& components);
+  // After a change of the object's active state: tells its tree's components, once every flag is settled.
+  void RefreshActive(GameObject& object);
   void HoldWaking() { ++wakeHolds_; }
   void ReleaseWaking();
 
@@ -49,6 +51,9 @@ class World {
   std::vector<Handle<Component>> toStart_;
   std::vector<Handle<Component>> toWake_;
   std::vector<Handle<Object>> doomed_;
+  // The components that RefreshActive has yet to tell, one stretch per call in progress: a callback may change
+  // another tree, whose stretch goes on top and comes off again. Kept, so that a change allocates nothing.
+  std::vector<Handle<Component>> affected_;
   std::vector<std::unique_ptr<Object>> dead_;
   int wakeHolds_ = 0;
   bool hasGaps_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/internal/NativeCollider.h"
 #include "platform/physics/internal/Outline.h"
 #include "platform/physics/internal/Simulation.h"
 
@@ -16,6 +17,9 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   }
   return nullptr;
 }
+
+Collider2D::Collider2D() = default;
+Collider2D::~Collider2D() = default;
 
 void Collider2D::OnEnable() { physics::Simulation::Get().Add(*this); }
 void Collider2D::OnDisable() { physics::Simulation::Get().Remove(*this); }

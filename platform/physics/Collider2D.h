@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <vector>
 
+#include "platform/core/CloneScope.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -10,6 +12,7 @@ class Rigidbody2D;
 
 namespace physics {
 class NativeCollider;
+class Simulation;
 struct Outline;
 }  // namespace physics
 
@@ -17,6 +20,10 @@ struct Outline;
 // Rigidbody2D on its object or above; without one it is static. Every field may be changed at any time.
 class Collider2D : public Component {
  public:
+  Collider2D();
+  ~Collider2D() override;
+  Collider2D& operator=(const Collider2D&) = default;
+
   Vec2 offset;
   // A trigger blocks nothing and reports every collider it overlaps, whatever kind of body either is on. It looks
   // once per step, so something that crosses it within one step goes unseen.
@@ -30,11 +37,15 @@ class Collider2D : public Component {
 
  private:
   friend class physics::NativeCollider;
+  friend class physics::Simulation;
 
   void OnEnable() final;
   void OnDisable() final;
   // Appends the shape to an empty outline; `map` takes a point of the shape, offset not added, to its body's frame.
   virtual void Trace(const Affine& map, physics::Outline& outline) const = 0;
+
+  // While disabled: its fixtures' record, ready for the next enabling. The simulation holds it meanwhile.
+  Transient<std::unique_ptr<physics::NativeCollider>> resting_;
 };
 
 class BoxCollider2D final : public Collider2D {

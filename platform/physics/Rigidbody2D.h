@@ -55,7 +55,7 @@ class Rigidbody2D final : public Component {
   float UsableMass() const { return mass > 1e-4f ? mass : 1e-4f; }
 
   Transient<Vec2> pendingForce_;
-  Transient<std::shared_ptr<physics::NativeBody>> native_;
+  Transient<std::shared_ptr<physics::NativeBody>> native_;  // kept, at rest, while disabled
 };
 
 }  // namespace engine

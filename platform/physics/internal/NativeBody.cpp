@@ -14,12 +14,36 @@ b2BodyType NativeType(RigidbodyType2D type) {
 
 }  // namespace
 
-NativeBody::NativeBody(b2Body& anchor, Transform& transform) : anchor_(anchor), transform_(transform) {
-  const b2BodyDef definition;
-  body_ = anchor.GetWorld()->CreateBody(&definition);
+NativeBody::NativeBody(b2Body& anchor, Transform& transform) : anchor_(anchor), transform_(transform) { Create(); }
+
+NativeBody::~NativeBody() {
+  if (body_) anchor_.GetWorld()->DestroyBody(body_);
 }
 
-NativeBody::~NativeBody() { anchor_.GetWorld()->DestroyBody(body_); }
+// As it was made: at the origin, with nothing applied yet.
+void NativeBody::Create() {
+  const b2BodyDef definition;
+  body_ = anchor_.GetWorld()->CreateBody(&definition);
+  pose_ = {};
+  build_.reset();
+  shapeChanged_ = jumped_ = false;
+}
+
+void NativeBody::Rest() {
+  resting_ = true;
+  ReleaseIfResting();
+}
+
+void NativeBody::ReleaseIfResting() {
+  if (!resting_ || !body_ || body_->GetFixtureList()) return;
+  anchor_.GetWorld()->DestroyBody(std::exchange(body_, nullptr));  // its joint with it
+  joint_ = nullptr;
+}
+
+void NativeBody::Wake() {
+  resting_ = false;
+  if (!body_) Create();
+}
 
 void NativeBody::FollowTransform() {
   const Pose pose = TransformPose();

@@ -8,6 +8,8 @@
 namespace engine::physics {
 
 // The Box2D body that stands for an object: a Rigidbody2D's, or the static one of a collider that has none.
+//
+// One that is put to rest leaves the world, so that it costs a step nothing, but keeps what it needs to come back.
 class NativeBody {
  public:
   // `anchor` is a fixed body for constraints to hold on to.
@@ -15,6 +17,13 @@ class NativeBody {
   ~NativeBody();
   NativeBody(const NativeBody&) = delete;
   NativeBody& operator=(const NativeBody&) = delete;
+
+  // The Box2D body goes as soon as no fixture is left on it; the colliders on it take theirs off when they rest or
+  // move to another body.
+  void Rest();
+  void ReleaseIfResting();
+  // A new Box2D body, where the transform is at the next step.
+  void Wake();
 
   b2Body& body() const { return *body_; }
   const Transform& transform() const { return transform_; }
@@ -43,18 +52,20 @@ class NativeBody {
   };
 
   Pose TransformPose() const { return {transform_.position().xy(), transform_.rotation()}; }
+  void Create();
   void ApplyMass(const Build& build);
   void ApplyConstraints(const Build& build);
 
   b2Body& anchor_;
   Transform& transform_;
-  b2Body* body_;              // owned; freed through its world
+  b2Body* body_ = nullptr;    // owned; freed through its world. Null while resting.
   b2Joint* joint_ = nullptr;  // goes with the body
   Pose pose_;                 // the transform's, when the two last agreed
   Pose beforeStep_;           // the body's, in radians
   std::optional<Build> build_;
   bool shapeChanged_ = false;
   bool jumped_ = false;
+  bool resting_ = false;
 };
 
 }  // namespace engine::physics

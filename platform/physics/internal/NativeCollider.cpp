@@ -14,7 +14,7 @@ void NativeCollider::Sync(const std::shared_ptr<NativeBody>& rigidbody, b2Body& 
   traced_.points.clear();
   collider_.Trace(ShapeToBody(), traced_);
   const Surface surface{collider_.isTrigger, collider_.friction, collider_.bounciness};
-  if (!changesBody && surface == surface_ && traced_.IsCloseTo(outline_)) return;
+  if (!changesBody && isBuilt_ && surface == surface_ && traced_.IsCloseTo(outline_)) return;
 
   outline_ = traced_;
   surface_ = surface;
@@ -31,7 +31,17 @@ Affine NativeCollider::ShapeToBody() const {
   return body_->FromLocal() * map;
 }
 
+void NativeCollider::Rest() {
+  DestroyFixtures();
+  if (hasOwnBody_) body_->Rest();
+}
+
+void NativeCollider::Wake() {
+  if (hasOwnBody_) body_->Wake();
+}
+
 void NativeCollider::CreateFixtures() {
+  isBuilt_ = true;
   b2FixtureDef definition;
   definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   definition.friction = std::max(0.0f, surface_.friction);
@@ -46,11 +56,13 @@ void NativeCollider::CreateFixtures() {
 }
 
 void NativeCollider::DestroyFixtures() {
+  isBuilt_ = false;
   for (b2Fixture* fixture : fixtures_) {
     body_->body().DestroyFixture(fixture);
     body_->MarkShapeChanged();
   }
   fixtures_.clear();
+  if (body_) body_->ReleaseIfResting();
 }
 
 }  // namespace engine::physics

@@ -9,10 +9,11 @@
 
 namespace engine::physics {
 
-// The fixtures of one Collider2D, from its enabling to its disabling.
+// The fixtures of one Collider2D while it is enabled. A disabled one rests, without fixtures, in its component,
+// keeping its room for the next enabling.
 class NativeCollider {
  public:
-  // Rises with each one made and is never used again.
+  // Rises with each enabling and is never used again.
   using Id = std::uint64_t;
 
   NativeCollider(Id id, Collider2D& collider) : id_(id), collider_(collider) {}
@@ -25,11 +26,15 @@ class NativeCollider {
   }
 
   Id id() const { return id_; }
+  void SetId(Id id) { id_ = id; }
   Collider2D& collider() const { return collider_; }
   const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
 
   // Brings the fixtures in line with the component, on `rigidbody` or, given none, on a static body of their own.
   void Sync(const std::shared_ptr<NativeBody>& rigidbody, b2Body& anchor);
+  // Takes the fixtures off, and out of the world a body of its own. The next Sync after a Wake builds them again.
+  void Rest();
+  void Wake();
 
  private:
   struct Surface {
@@ -47,6 +52,7 @@ class NativeCollider {
   // Shared, so that a body whose Rigidbody2D is gone lasts until its colliders have moved off it.
   std::shared_ptr<NativeBody> body_;
   bool hasOwnBody_ = false;
+  bool isBuilt_ = false;  // the fixtures stand for the outline; not after a rest
   std::vector<b2Fixture*> fixtures_;
   Outline outline_, traced_;  // as built, and as it should be now
   Surface surface_;

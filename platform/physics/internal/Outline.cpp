@@ -1,6 +1,7 @@
 #include "platform/physics/internal/Outline.h"
 
 #include <array>
+#include <span>
 
 #include "platform/physics/internal/Box2D.h"
 
@@ -9,22 +10,33 @@ namespace {
 
 using Take = std::function<void(const b2Shape&)>;
 using Points = std::vector<Vec2>;
+using Ring = std::span<const Vec2>;
 
 constexpr float SmallestLength = b2_linearSlop;
 
 // Positive when the path a, b, c turns left.
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return b2Cross(ToNative(b - a), ToNative(c - b)); }
 
-std::array<Vec2, 3> CornerAt(const Points& ring, std::size_t i) {
+std::array<Vec2, 3> CornerAt(Ring ring, std::size_t i) {
   return {ring[(i + ring.size() - 1) % ring.size()], ring[i], ring[(i + 1) % ring.size()]};
 }
 
-// Drops the corners that are none: repeated points and points on the line between their neighbours.
+// A corner that is none: a repeated point, or a point on the line between its neighbours.
+bool IsFlat(Ring ring, std::size_t i) {
+  const auto [a, b, c] = CornerAt(ring, i);
+  return std::abs(Turn(a, b, c)) <= Vec2::Distance(a, c) * SmallestLength / 10 || Vec2::Distance(a, b) < SmallestLength;
+}
+
+bool HasFlatCorner(Ring ring) {
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    if (IsFlat(ring, i)) return true;
+  }
+  return false;
+}
+
 void DropFlatCorners(Points& ring) {
   for (std::size_t i = 0; ring.size() >= 3 && i < ring.size();) {
-    const auto [a, b, c] = CornerAt(ring, i);
-    const bool flat = std::abs(Turn(a, b, c)) <= Vec2::Distance(a, c) * SmallestLength / 10;
-    if (flat || Vec2::Distance(a, b) < SmallestLength) {
+    if (IsFlat(ring, i)) {
       ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
       i = 0;
     } else {
@@ -33,9 +45,15 @@ void DropFlatCorners(Points& ring) {
   }
 }
 
-void TakeConvex(Points ring, const Take& take) {
-  DropFlatCorners(ring);
-  if (ring.size() < 3) return;
+// At most b2_maxPolygonVertices points. Only a ring with a flat corner is copied, so that a body's usual shapes are
+// rebuilt without allocating when it wakes.
+void TakeConvex(Ring ring, const Take& take) {
+  if (ring.size() >= 3 && HasFlatCorner(ring)) {
+    Points kept(ring.begin(), ring.end());
+    DropFlatCorners(kept);
+    return TakeConvex(kept, take);
+  }
+  if (ring.size() < 3 || ring.size() > b2_maxPolygonVertices) return;
   std::array<b2Vec2, b2_maxPolygonVertices> corners;
   std::ranges::transform(ring, corners.begin(), ToNative);
   b2PolygonShape shape;
@@ -44,7 +62,7 @@ void TakeConvex(Points ring, const Take& take) {
 }
 
 // In a counter-clockwise ring: a corner whose triangle lies wholly inside, and so can be cut off.
-bool IsEar(const Points& ring, std::size_t i) {
+bool IsEar(Ring ring, std::size_t i) {
   const std::array<Vec2, 3> t = CornerAt(ring, i);
   return Turn(t[0], t[1], t[2]) > 0 && std::ranges::none_of(ring, [&t](Vec2 p) {
            if (std::ranges::find(t, p) != t.end()) return false;
@@ -52,7 +70,7 @@ bool IsEar(const Points& ring, std::size_t i) {
          });
 }
 
-bool IsConvex(const Points& ring) {
+bool IsConvex(Ring ring) {
   for (std::size_t i = 0; i < ring.size(); ++i) {
     const auto [a, b, c] = CornerAt(ring, i);
     if (Turn(a, b, c) < 0) return false;
@@ -60,20 +78,22 @@ bool IsConvex(const Points& ring) {
   return true;
 }
 
-void TakePolygon(Points ring, const Take& take) {
+void TakePolygon(Ring outline, const Take& take) {
   float twiceArea = 0;
-  for (std::size_t i = 2; i < ring.size(); ++i) twiceArea += Turn(ring[0], ring[i - 1], ring[i]);
-  if (twiceArea < 0) std::ranges::reverse(ring);
+  for (std::size_t i = 2; i < outline.size(); ++i) twiceArea += Turn(outline[0], outline[i - 1], outline[i]);
+  const bool simple = twiceArea >= 0 && outline.size() <= b2_maxPolygonVertices && IsConvex(outline);
+  if (simple && !HasFlatCorner(outline)) return TakeConvex(outline, take);
 
+  Points ring(outline.begin(), outline.end());
+  if (twiceArea < 0) std::ranges::reverse(ring);
   for (DropFlatCorners(ring); ring.size() > b2_maxPolygonVertices || !IsConvex(ring); DropFlatCorners(ring)) {
     std::size_t ear = 0;
     while (ear < ring.size() && !IsEar(ring, ear)) ++ear;
     if (ear == ring.size()) return;  // the outline crosses itself
-    const std::array<Vec2, 3> triangle = CornerAt(ring, ear);
-    TakeConvex({triangle.begin(), triangle.end()}, take);
+    TakeConvex(CornerAt(ring, ear), take);
     ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(ear));
   }
-  TakeConvex(std::move(ring), take);
+  TakeConvex(ring, take);
 }
 
 void TakeRound(const Points& centres, float radius, const Take& take) {
@@ -85,9 +105,10 @@ void TakeRound(const Points& centres, float radius, const Take& take) {
     take(circle);
   }
   const Vec2 a = centres.front(), b = centres.back(), along = (b - a).Normalized();
+  if (a == b) return;  // a circle
   // Box2D pads a polygon; unless that is taken off, the middle stands proud of the ends.
   const Vec2 side = Vec2{along.y, -along.x} * std::max(radius - b2_polygonRadius, SmallestLength);
-  TakeConvex({a + side, b + side, b - side, a - side}, take);
+  TakeConvex(std::array{a + side, b + side, b - side, a - side}, take);
 }
 
 void TakeLine(const Points& points, const Take& take) {

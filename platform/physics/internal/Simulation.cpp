@@ -24,23 +24,39 @@ Simulation::Simulation() {
   Engine::Get().On(Phase::Physics).Add({this, &Simulation::Step});
 }
 
+// A body or collider that is disabled rests: it leaves the world and the lists that every step walks, but keeps its
+// native records, so that enabling it again allocates nothing.
 void Simulation::Add(Rigidbody2D& rigidbody) {
-  *rigidbody.native_ = std::make_shared<NativeBody>(*anchor_, rigidbody.transform());
+  std::shared_ptr<NativeBody>& native = *rigidbody.native_;
+  if (native) {
+    native->Wake();
+  } else {
+    native = std::make_shared<NativeBody>(*anchor_, rigidbody.transform());
+  }
   rigidbodies_.push_back(&rigidbody);
 }
 
 void Simulation::Remove(Rigidbody2D& rigidbody) {
   std::erase(rigidbodies_, &rigidbody);
-  rigidbody.native_->reset();
+  (*rigidbody.native_)->Rest();
   *rigidbody.pendingForce_ = {};
 }
 
 void Simulation::Add(Collider2D& collider) {
-  colliders_.push_back(std::make_unique<NativeCollider>(nextId_++, collider));
+  std::unique_ptr<NativeCollider>& resting = *collider.resting_;
+  if (!resting) return colliders_.push_back(std::make_unique<NativeCollider>(nextId_++, collider));
+  // Newly enabled as far as contacts go: a later id, at the end of the list.
+  resting->SetId(nextId_++);
+  resting->Wake();
+  colliders_.push_back(std::move(resting));
 }
 
 void Simulation::Remove(Collider2D& collider) {
-  std::erase_if(colliders_, [&collider](const auto& native) { return &native->collider() == &collider; });
+  const auto place = std::ranges::find(colliders_, &collider, [](const auto& native) { return &native->collider(); });
+  if (place == colliders_.end()) return;
+  (*place)->Rest();
+  *collider.resting_ = std::move(*place);
+  colliders_.erase(place);
 }
 
 const b2World& Simulation::SyncedWorld() {

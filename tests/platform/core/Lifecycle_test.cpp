@@ -17,7 +17,7 @@ using Calls = std::vector<std::string>;
 
 struct Probe : Component {
   Calls* calls = nullptr;
-  std::function<void()> onUpdate;
+  std::function<void()> onUpdate, onDisable;
   int fixedSteps = 0;
 
   void Note(const char* what) { calls->push_back(name() + "." + what); }
@@ -30,7 +30,10 @@ struct Probe : Component {
     if (onUpdate) onUpdate();
   }
   void LateUpdate() override { Note("late"); }
-  void OnDisable() override { Note("disable"); }
+  void OnDisable() override {
+    Note("disable");
+    if (onDisable) onDisable();
+  }
   void OnDestroy() override { Note("destroy"); }
   void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
   void OnApplicationQuit() override { Note("quit"); }
@@ -67,6 +70,26 @@ TEST_F(Lifecycle, CallbacksRunInOrderAndStartOnlyOnce) {
   host.engine().SetPaused(true);
   host.engine().Quit();
   EXPECT_THAT(Take(), ElementsAre("a.pause", "b.pause", "a.quit", "b.quit"));
+}
+
+TEST_F(Lifecycle, ACallbackMayChangeAnotherTreeWhileItsOwnIsBeingTold) {
+  Probe& a = Make("a");
+  Make("a2", &a.gameObject());
+  Probe& b = Make("b");
+  Make("b2", &b.gameObject());
+  host.Step();
+  Take();
+  a.onDisable = [&b] { b.gameObject().SetActive(false); };
+  a.gameObject().SetActive(false);
+  EXPECT_THAT(Take(), ElementsAre("a.disable", "b.disable", "b2.disable", "a2.disable"));
+
+  // Back in the order of enabling, as newly enabled components run.
+  a.onDisable = nullptr;
+  b.gameObject().SetActive(true);
+  a.gameObject().SetActive(true);
+  host.Step();
+  EXPECT_THAT(Take(), ElementsAre("b.enable", "b2.enable", "a.enable", "a2.enable", "b.update", "b2.update", "a.update",
+                                  "a2.update", "b.late", "b2.late", "a.late", "a2.late"));
 }
 
 TEST_F(Lifecycle, AnInactiveObjectWakesOnlyWhenActivated) {

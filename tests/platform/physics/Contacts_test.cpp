@@ -108,6 +108,18 @@ TEST_F(Contacts, CallbackOrderDecidesWhichSideHearsFirst) {
   EXPECT_NEAR(ear.normal.y, -1, 1e-3f);
 }
 
+TEST_F(Contacts, AColliderWokenFromRestCountsAsEnabledLater) {
+  BoxCollider2D& zone = MakeTrigger("zone", {});
+  Listen(zone);
+  Listen(MakeCollider("hero", {}));
+  EXPECT_THAT(After(1), ElementsAre("hero enters zone", "zone enters hero"));
+
+  zone.gameObject().SetActive(false);
+  EXPECT_THAT(After(1), ElementsAre("hero leaves zone"));
+  zone.gameObject().SetActive(true);
+  EXPECT_THAT(After(1), ElementsAre("zone enters hero", "hero enters zone"));
+}
+
 TEST_F(Contacts, ResizingAColliderDoesNotRestartItsContacts) {
   BoxCollider2D& floor = MakeFloor();
   BoxCollider2D& coin = MakeTrigger("coin", {0, 1});
