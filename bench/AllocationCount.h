@@ -42,20 +42,37 @@ class NotCounted {
   bool _wasCounting;
 };
 
-// The allocations counted from its making on: open one just before the measured loop.
+// The allocations counted from its making on: open one just before the measured loop, once what the set-up set
+// going is over (the profile's delayed save, an advert's load, the first drawing's caches), and report it right
+// after the loop.
 class AllocationWindow {
  public:
   AllocationWindow() { ++OpenWindows(); }
-  ~AllocationWindow() { --OpenWindows(); }
+  ~AllocationWindow() { Close(); }
   AllocationWindow(const AllocationWindow&) = delete;
   AllocationWindow& operator=(const AllocationWindow&) = delete;
-  long long Count() const { return Allocations() - _start; }
+
+  long long Count() const { return (_isOpen ? Allocations().load() : _end) - _start; }
   double PerIteration(const benchmark::State& state) const {
     return state.iterations() ? static_cast<double>(Count()) / static_cast<double>(state.iterations()) : 0;
   }
+  // Closes the window and shows what it counted per iteration as a counter of the benchmark.
+  void Report(benchmark::State& state, const char* counter = "allocations/frame") {
+    Close();
+    state.counters[counter] = PerIteration(state);
+  }
 
  private:
+  void Close() {
+    if (!_isOpen) return;
+    _isOpen = false;
+    _end = Allocations();
+    --OpenWindows();
+  }
+
   long long _start = Allocations();
+  long long _end = 0;
+  bool _isOpen = true;
 };
 
 }  // namespace bench

@@ -31,7 +31,8 @@ struct InPlay {
     test_support::SettleScreens(host);
     game = GameObject::FindInWorld(C::Scenes::MiniGames::BlockPuzzle)->GetComponent<GamePlayController>();
     game->onPlay();
-    host.Advance(1);
+    // Past the profile's delayed save of what the start changed, which is the profile's, not the frame's.
+    host.Advance(31);
   }
 
   Vec2 ScreenOf(Vec2 canvasPoint) const { return Canvas::LocalToScreen(*game->_canvas, canvasPoint); }
@@ -69,13 +70,13 @@ void SceneFrameWhileDragging(benchmark::State& state) {
   SoftwareDisplay display;
   const bool draw = state.range(0) != 0;
   for (int i = 0; i < 60; ++i) scene.host.Step();
-  const long long before = bench::Allocations();
+  if (draw) display.Draw();  // the renderer's caches fill at its first picture
+  bench::AllocationWindow allocations;
   for (auto _ : state) {
     scene.host.Step();
     if (draw) display.Draw();
   }
-  state.counters["allocations/frame"] =
-      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+  allocations.Report(state);
 }
 BENCHMARK(SceneFrameWhileDragging)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond);
 

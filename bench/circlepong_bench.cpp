@@ -6,6 +6,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "minigames/circlepong/CirclePong.h"
+#include "platform/audio/VoiceMixer.h"
 #include "platform/render/SoftwareDisplay.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/MiniGameFrame.h"
@@ -24,10 +25,14 @@ struct Rally {
   GameManager* manager = nullptr;
 
   Rally() {
+    // A device plays a sound and forgets it; the headless recorder would keep a list of every one for the tests.
+    VoiceMixer::Get().SetBackend(std::make_unique<AudioBackend>());
     SceneLoader::Register(C::Scenes::MiniGames::CirclePong, CirclePong::Build);
     Qx::SceneManager::Scene(C::Scenes::MiniGames::CirclePong, true);
     test_support::SettleScreens(host);
     manager = dynamic_cast<CirclePong&>(*Qx::SceneManager::Top()).gameManager.get();
+    // Past the profile's delayed save of what the start changed, which is the profile's, not the frame's.
+    host.Advance(31);
     manager->StartGame();
     while (!GameManager::GameStarted()) host.Step();
   }
@@ -39,20 +44,22 @@ struct Rally {
   }
 };
 
-// Target: under 2 ms with physics, nothing allocated once steady: 600 frames counted after a warm-up rally.
+// Target: under 2 ms with physics, nothing allocated once steady: 600 frames counted after a warm-up rally in which
+// each of the ball's spark copies has burst at least once.
 void PlayingFrame(benchmark::State& state) {
   Rally rally;
   SoftwareDisplay display;
   const bool drawn = state.range(0) != 0;
-  for (int i = 0; i < 600; ++i) rally.Frame();
-  const bench::AllocationWindow allocations;
+  for (int i = 0; i < 1200; ++i) rally.Frame();
+  if (drawn) display.Draw();  // the renderer's caches fill at its first picture
   const int scoreBefore = rally.manager->CurrentScore();
+  bench::AllocationWindow allocations;
   for (auto _ : state) {
     rally.Frame();
     if (drawn) display.Draw();
   }
+  allocations.Report(state);
   if (!GameManager::GameStarted()) state.SkipWithError("the rally ended");
-  state.counters["allocations/frame"] = allocations.PerIteration(state);
   state.counters["bounces"] = rally.manager->CurrentScore() - scoreBefore;
 }
 BENCHMARK(PlayingFrame)->Arg(0)->Arg(1)->ArgName("drawn")->Iterations(600)->Unit(benchmark::kMillisecond);

@@ -41,19 +41,20 @@ struct InPlay {
     test_support::SettleScreens(host);
     board = GameObject::FindInWorld("Board")->GetComponent<GameManager>();
     GameObject::FindInWorld(C::Scenes::MiniGames::G2048)->GetComponent<G2048>()->PlayGame();
-    host.Advance(1);
+    // Past the profile's delayed save of what the start changed, which is the profile's, not the frame's.
+    host.Advance(31);
   }
 
-  // Frames until no allocation is seen for a second of them; then counts those of the timed frames.
   void Measure(benchmark::State& state, bool draw) {
     SoftwareDisplay display;
     for (int i = 0; i < 60; ++i) host.Step();
-    const bench::AllocationWindow allocations;
+    if (draw) display.Draw();  // the renderer's caches fill at its first picture
+    bench::AllocationWindow allocations;
     for (auto _ : state) {
       host.Step();
       if (draw) display.Draw();
     }
-    state.counters["allocations/frame"] = allocations.PerIteration(state);
+    allocations.Report(state);
   }
 };
 
@@ -65,7 +66,8 @@ void SceneFrameInPlay(benchmark::State& state) {
 }
 BENCHMARK(SceneFrameInPlay)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond);
 
-// Target: under 2 ms. The panel's countdown over the board while the continue's tiles shrink away, again and again.
+// Target: under 2 ms, nothing allocated once steady. The panel's countdown over the board while the continue's
+// tiles shrink away, again and again; each new round of removals is set up untimed and uncounted.
 void SceneFrameDuringTheRemovals(benchmark::State& state) {
   InPlay scene;
   const Grid small{{{2, 4, 8, 16}, {16, 8, 4, 2}, {2, 4, 8, 16}, {16, 8, 4, 2}}};
@@ -73,19 +75,21 @@ void SceneFrameDuringTheRemovals(benchmark::State& state) {
   scene.board->OneMoreChance(32);
   SoftwareDisplay display;
   for (int i = 0; i < 10; ++i) scene.host.Step();
-  const bench::AllocationWindow allocations;
+  if (state.range(0)) display.Draw();  // the renderer's caches fill at its first picture
+  bench::AllocationWindow allocations;
   int frames = 0;
   for (auto _ : state) {
     scene.host.Step();
     if (state.range(0)) display.Draw();
     if (++frames % 90 == 0) {
       state.PauseTiming();
+      const bench::NotCounted untimed;
       Set(*scene.board, small);
       scene.board->OneMoreChance(32);
       state.ResumeTiming();
     }
   }
-  state.counters["allocations/frame"] = allocations.PerIteration(state);
+  allocations.Report(state);
 }
 BENCHMARK(SceneFrameDuringTheRemovals)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond);
 

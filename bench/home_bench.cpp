@@ -24,17 +24,19 @@ struct HubScreen {
     SceneLoader::Register(C::Scenes::Popups::DailyReward, Scenes::Popups::DailyRewardController::Build);
     test_support::OpenScene(host, scene, std::make_shared<Scenes::GameCollectionData>(C::Scenes::Home, 0));
     if (popup) Qx::SceneManager::View(popup, false, true);
-    host.Advance(3);
+    // Past the pop-ins and the profile's delayed save of what the start changed, which is the profile's, not the
+    // frame's.
+    host.Advance(31);
   }
   void Measure(benchmark::State& state, bool drawn = false) {
     SoftwareDisplay display;
     if (drawn) display.Draw();  // the first drawing uploads the pictures: set-up, not the steady frame
-    const bench::AllocationWindow allocations;
+    bench::AllocationWindow allocations;
     for (auto _ : state) {
       host.Step();
       if (drawn) display.Draw();
     }
-    state.counters["allocations_per_frame"] = allocations.PerIteration(state);
+    allocations.Report(state);
   }
 };
 

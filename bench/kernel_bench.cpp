@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCount.h"
 #include "platform/core/GameObject.h"
 #include "platform/testing/HeadlessHost.h"
 
@@ -19,7 +20,7 @@ struct Ticker : Component {
   }
 };
 
-// Target: under 0.5 ms.
+// Target: under 0.5 ms, and no allocation.
 void FrameOf1000Objects(benchmark::State& state) {
   HeadlessHost host;
   for (int i = 0; i < 1000; ++i) {
@@ -28,7 +29,9 @@ void FrameOf1000Objects(benchmark::State& state) {
     object.AddComponent<Ticker>();
   }
   host.Step();
+  bench::AllocationWindow allocations;
   for (auto _ : state) host.Step();
+  allocations.Report(state);
 }
 BENCHMARK(FrameOf1000Objects)->Unit(benchmark::kMillisecond);
 

@@ -36,14 +36,9 @@ struct Overlays {
 // Target: under 2 ms, and no allocation once steady.
 void FrameWithThePanelCountingDownOverTheBoardCountingUp(benchmark::State& state) {
   Overlays overlays;
-  long long before = 0, frames = 0;
-  for (auto _ : state) {
-    if (frames == 1) before = bench::Allocations();  // the library's own start is not the game's
-    overlays.host.Step();
-    ++frames;
-  }
-  state.counters["allocations_per_frame"] =
-      frames > 1 ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames - 1) : 0;
+  bench::AllocationWindow allocations;
+  for (auto _ : state) overlays.host.Step();
+  allocations.Report(state);
 }
 BENCHMARK(FrameWithThePanelCountingDownOverTheBoardCountingUp)->Unit(benchmark::kMillisecond);
 
@@ -53,10 +48,12 @@ void DrawnFrameWithThePanelOverTheBoard(benchmark::State& state) {
   Overlays overlays;
   SoftwareDisplay display;
   display.Draw();
+  bench::AllocationWindow allocations;
   for (auto _ : state) {
     overlays.host.Step();
     display.Draw();
   }
+  allocations.Report(state);
 }
 BENCHMARK(DrawnFrameWithThePanelOverTheBoard)->Unit(benchmark::kMillisecond);
 

@@ -71,14 +71,13 @@ void StackFrame(benchmark::State& state) {
   SoftwareDisplay display;
   const bool drawn = state.range(1) != 0;
   const float from = game.sliding->transform().position().x;
-  {
-    const bench::AllocationWindow allocations;
-    for (auto _ : state) {
-      game.host.Step();
-      if (drawn) display.Draw();
-    }
-    state.counters["allocations/frame"] = allocations.PerIteration(state);
+  if (drawn) display.Draw();  // the renderer's caches fill at its first picture
+  bench::AllocationWindow allocations;
+  for (auto _ : state) {
+    game.host.Step();
+    if (drawn) display.Draw();
   }
+  allocations.Report(state);
   state.counters["boxes"] = game.boxes->childCount();
   state.counters["resting"] = game.Resting();
   state.counters["slid"] = game.sliding->transform().position().x - from;

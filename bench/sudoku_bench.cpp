@@ -26,9 +26,9 @@ struct Playing {
 };
 
 void Measure(benchmark::State& state, HeadlessHost& host) {
-  const bench::AllocationWindow allocations;
+  bench::AllocationWindow allocations;
   for (auto _ : state) host.Step();
-  state.counters["allocations_per_frame"] = allocations.PerIteration(state);
+  allocations.Report(state);
 }
 
 // Target: under 2 ms, and no allocation once steady.
@@ -44,14 +44,14 @@ void SudokuFrameInTheWave(benchmark::State& state) {
   Playing game;
   SudokuManager& board = game.play.board();
   int frame = 0;
-  const bench::AllocationWindow allocations;
+  bench::AllocationWindow allocations;
   for (auto _ : state) {
     if (frame++ % 20 == 0) {
       for (int cell = 0; cell < 81; ++cell) board.BlockAnimUpperBg(cell);
     }
     game.host.Step();
   }
-  state.counters["allocations_per_frame"] = allocations.PerIteration(state);
+  allocations.Report(state);
 }
 BENCHMARK(SudokuFrameInTheWave)->Unit(benchmark::kMillisecond);
 
@@ -65,13 +65,13 @@ void SudokuIsGameCompleted(benchmark::State& state) {
 }
 BENCHMARK(SudokuIsGameCompleted)->Unit(benchmark::kMicrosecond);
 
-// Every change repaints the 81 cells and runs the completion test.
+// Every change repaints the 81 cells and runs the completion test: a player's move, not a frame.
 void SudokuRefreshOf81Cells(benchmark::State& state) {
   Playing game;
   SudokuManager& board = game.play.board();
-  const bench::AllocationWindow allocations;
+  bench::AllocationWindow allocations;
   for (auto _ : state) board.UpdateAllBlockUI();
-  state.counters["allocations_per_refresh"] = allocations.PerIteration(state);
+  allocations.Report(state, "allocations/refresh");
 }
 BENCHMARK(SudokuRefreshOf81Cells)->Unit(benchmark::kMicrosecond);
 

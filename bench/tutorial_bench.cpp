@@ -31,14 +31,9 @@ void PlaygroundFrameWhileTheTutorialWaitsForKivo(benchmark::State& state) {
     state.SkipWithError("the tutorial is not waiting for Kivo");
     return;
   }
-  const auto before = bench::Allocations().load();
-  long frames = 0;
-  for (auto _ : state) {
-    host.Step();
-    ++frames;
-  }
-  state.counters["allocations/frame"] =
-      static_cast<double>(bench::Allocations().load() - before) / static_cast<double>(frames);
+  bench::AllocationWindow allocations;
+  for (auto _ : state) host.Step();
+  allocations.Report(state);
   if (!tutorial.Phase().IsRunning()) state.SkipWithError("the tutorial stopped waiting");
 }
 BENCHMARK(PlaygroundFrameWhileTheTutorialWaitsForKivo)->Iterations(600)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCount.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/scenes/ScreenBuilder.h"
 #include "framework/ui/WidgetBuilders.h"
@@ -16,7 +17,8 @@ using namespace engine;
 
 constexpr std::array Pictures{"Images/Kivo", "Images/Icons/GoldFish", "Images/Icons/SilverFish", "Images/Icons/Gift"};
 
-// Target: under 4 ms. The sprites are 48 pixels across, which tiles the screen; the texts are tinted.
+// Target: under 4 ms, and no allocation. The sprites are 48 pixels across, which tiles the screen; the texts are
+// tinted.
 void SoftwareFrameOf200SpritesAnd50Texts(benchmark::State& state) {
   HeadlessHost host;
   const Camera& camera = GameObject::Create("Camera").AddComponent<Camera>();
@@ -33,20 +35,26 @@ void SoftwareFrameOf200SpritesAnd50Texts(benchmark::State& state) {
   }
   SoftwareDisplay display;
   display.Draw();
+  bench::AllocationWindow allocations;
   for (auto _ : state) display.Draw();
+  allocations.Report(state);
 }
 BENCHMARK(SoftwareFrameOf200SpritesAnd50Texts)->Unit(benchmark::kMillisecond);
 
-// Target: under 0.3 ms. The pointer misses, so that every element is tested.
+// Target: under 0.3 ms, and no allocation. The pointer misses, so that every element is tested.
 void LayoutAndRaycastOf500Elements(benchmark::State& state) {
   HeadlessHost host;
   GameObject& grid = MakeRect(MakeCanvas(nullptr, "Canvas").gameObject(), "Grid", Placement::Fill(20));
   grid.AddComponent<GridLayoutGroup>().cellSize = {50, 50};
   for (int i = 0; i < 500; ++i) MakeButton(grid, "Cell", {}, nullptr);
-  for (auto _ : state) {
+  const auto pass = [] {
     LayoutPass::RunNow();
     benchmark::DoNotOptimize(EventSystem::Raycast({1, 1}));
-  }
+  };
+  pass();
+  bench::AllocationWindow allocations;
+  for (auto _ : state) pass();
+  allocations.Report(state, "allocations/pass");
 }
 BENCHMARK(LayoutAndRaycastOf500Elements)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/audio/AudioPlayer.h"
+#include "framework/pool/Assets.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "framework/startup/G.h"
@@ -304,9 +305,7 @@ void FlappyScript::StopSecondChanceRing() {
 void FlappyScript::Continue() {
   anim->SetTrigger("play");
   closeSecondChance();
-  if (PipeParent) {
-    for (const auto& pair : PipeParent->children()) engine::Destroy(pair.get());
-  }
+  StartCoroutine(ClearPipes());
   SetActive(InfoPanel, true);
   SetActive(ContinueUI, true);
   CountdownText->Reset();
@@ -318,6 +317,14 @@ void FlappyScript::Continue() {
   applyTilt(std::sin(_originalRotation * engine::Deg2Rad / 2));
   GameStateManager::SetGameState(State::Continue);
   Frame::SecondChance::ReportContinue(Game());
+}
+
+// At the frame's end, when a destroyed object goes: the frame of the continue still shows the pipes.
+engine::Task FlappyScript::ClearPipes() {
+  co_await engine::EndOfFrame();
+  while (PipeParent && PipeParent->childCount() > 0) {
+    QPool::Assets::Destroy(&PipeParent->GetChild(PipeParent->childCount() - 1));
+  }
 }
 
 void FlappyScript::Skip() {

@@ -117,6 +117,7 @@ class FlappyScript : public engine::Component,
   void finishCountdown();
   void openSecondChance();
   void closeSecondChance();
+  engine::Task ClearPipes();
   std::string scoreOMC() const;
   std::string bestScoreOMC() const;
 

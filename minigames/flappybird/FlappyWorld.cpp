@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/pool/Poolable.h"
 #include "minigames/flappybird/FlappyTags.h"
 #include "platform/assets/Templates.h"
 #include "platform/physics/Collider2D.h"
@@ -44,8 +45,10 @@ void MakePipe(GameObject& pair, const char* name, const char* tile, float direct
   }
 }
 
+// Pooled: a pair comes every few seconds and goes behind the bird, and a new one each time would allocate.
 GameObject& BuildPipePair(const char* tile) {
   GameObject& pair = GameObject::Create("PipePair");
+  pair.AddComponent<QPool::Poolable>();
   MakePipe(pair, "Top", tile, 1);
   MakePipe(pair, "Bottom", tile, -1);
   GameObject& blank = GameObject::Create("Blank", &pair);

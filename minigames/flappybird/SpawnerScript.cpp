@@ -1,5 +1,6 @@
 #include "minigames/flappybird/SpawnerScript.h"
 
+#include "framework/pool/Assets.h"
 #include "framework/utils/XRandom.h"
 #include "minigames/flappybird/FlappyTags.h"
 #include "minigames/flappybird/GameState.h"
@@ -18,7 +19,8 @@ void SpawnerScript::Spawn() {
   if (GameStateManager::GameState() == State::Playing && SpawnObject) {
     // Placed before its colliders wake, so that they never stand at the template's position.
     const engine::DeferredWake untilPlaced;
-    GameObject& pair = engine::Instantiate(*SpawnObject, PipeParent ? &PipeParent->gameObject() : nullptr);
+    GameObject& pair = QPool::Assets::Clone(*SpawnObject);
+    pair.SetParent(PipeParent ? &PipeParent->gameObject() : nullptr, false);
     pair.transform().SetRotation(0);
     const float height = Utils::XRandom::RangeInclusive(-1.0f, 5.0f);
     pair.transform().SetPosition(transform().position() + engine::Vec3(0, height, 0));
@@ -29,7 +31,7 @@ void SpawnerScript::Spawn() {
 
 void PipeDestroyerScript::OnTriggerEnter2D(engine::Collider2D& other) {
   if (other.gameObject().tag != Tags::Pipe && other.gameObject().tag != Tags::Pipeblank) return;
-  if (GameObject* pair = other.gameObject().parent()) engine::Destroy(pair);
+  if (GameObject* pair = other.gameObject().parent()) QPool::Assets::Destroy(pair);
 }
 
 }  // namespace MiniGames::FlappyBird

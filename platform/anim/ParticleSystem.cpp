@@ -56,6 +56,10 @@ void ParticleSystem::LateUpdate() {
 
 void ParticleSystem::Emit(int count) {
   Scatter& scatter = Shared<Scatter>();
+  // Room for the most there can be, once, rather than growing burst after burst.
+  if (count > 0 && maxParticles > 0 && run_->particles.capacity() < static_cast<std::size_t>(maxParticles)) {
+    run_->particles.reserve(static_cast<std::size_t>(maxParticles));
+  }
   for (int i = 0; i < count && lifetime > 0; ++i) {
     const float angle = (transform().rotation() + direction + scatter.Between(-spread, spread) / 2) * Deg2Rad;
     const Vec2 velocity = Vec2{std::cos(angle), std::sin(angle)} * (speed * unit() * scatter.Between(0.5f, 1));

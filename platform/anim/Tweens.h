@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "platform/anim/Tween.h"
 #include "platform/core/Math.h"
@@ -58,10 +59,22 @@ class Tweens {
 
   template <class Get, class Set, class EndFrom>
   static Tween Toward(Component& target, Get get, Set set, EndFrom endFrom, float seconds) {
-    return Start(target, seconds, [=] {
-      const auto from = get();
-      return [set, from, to = endFrom(from)](float progress) {
-        set(progress == 1 ? to : LerpUnclamped(from, to, progress));
+    using Value = std::decay_t<std::invoke_result_t<Get>>;
+    struct Run {
+      Get get;
+      Set set;
+      EndFrom endFrom;
+      Value from{}, to{};
+    };
+    // Made with the tween, so that its beginning, often some frames later, allocates nothing: the function that
+    // shows a progress holds only a plain pointer to it, which fits inside the function, and lives no longer
+    // than the one that owns it.
+    const auto run = std::make_shared<Run>(Run{std::move(get), std::move(set), std::move(endFrom)});
+    return Start(target, seconds, [run] {
+      run->from = run->get();
+      run->to = run->endFrom(run->from);
+      return [state = run.get()](float progress) {
+        state->set(progress == 1 ? state->to : LerpUnclamped(state->from, state->to, progress));
       };
     });
   }

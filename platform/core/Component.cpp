@@ -32,7 +32,14 @@ TaskHandle Component::StartCoroutine(Task task) {
 }
 
 void Component::StopAllCoroutines() {
-  for (const TaskHandle& task : std::exchange(tasks_, {})) task.Stop();
+  // Set aside first: a frame freed by a stop may start or stop others here.
+  std::vector<TaskHandle> stopping = std::exchange(tasks_, {});
+  for (const TaskHandle& task : stopping) task.Stop();
+  // Its room is kept for the next start.
+  if (tasks_.empty()) {
+    stopping.clear();
+    tasks_.swap(stopping);
+  }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Object.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class Delegate {
 
   template <class Fn>
   requires(!std::is_same_v<Fn, Delegate> && std::is_invocable_v<Fn&, Args...>) Delegate(Fn fn)
-      : target_(std::make_shared<Callable<Fn>>(std::move(fn))) {}
+      : target_(Make<Fn>(std::move(fn))) {}
 
   template <class Receiver, class Fn>
   requires(std::is_member_function_pointer_v<Fn> ||
@@ -32,7 +33,7 @@ class Delegate {
     if constexpr (std::is_member_function_pointer_v<Fn>) {
       target_ = Bind(receiver, fn);
     } else {
-      target_ = std::make_shared<Callable<Fn>>(std::move(fn));
+      target_ = Make<Fn>(std::move(fn));
     }
     if constexpr (std::is_base_of_v<Object, Receiver>) target_->owner = receiver->cell();
   }
@@ -82,12 +83,18 @@ class Delegate {
     Fn fn;
   };
 
+  // From reused memory: delegates are made on the fly for delayed calls and handlers.
+  template <class Fn>
+  static std::shared_ptr<Target> Make(Fn fn) {
+    return std::allocate_shared<Callable<Fn>>(PoolAllocator<Callable<Fn>>(), std::move(fn));
+  }
+
   // The receiver is kept as the method's own class, so binding through a subclass pointer compares equal.
   template <class Receiver, class Signature, class Class>
   static std::shared_ptr<Target> Bind(Receiver* receiver, Signature Class::*method) {
     using Self = std::conditional_t<std::is_const_v<Receiver>, const Class, Class>;
     using Bound = BoundMethod<Self, Signature Class::*>;
-    return std::make_shared<Callable<Bound>>(Bound{receiver, method});
+    return Make<Bound>(Bound{receiver, method});
   }
 
   std::shared_ptr<Target> target_;

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Time.h"
 
@@ -35,6 +36,9 @@ class Task {
     YieldObserver observer;
 
     promise_type() = default;
+    // Frames are reused, so that a task started again and again allocates nothing once steady.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Free(frame, size); }
     Task get_return_object() { return Task(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept {

@@ -32,7 +32,7 @@ void TaskRecord::Stop() {
 TaskHandle TaskScheduler::Add(Task task) {
   TaskHandle handle;
   if (!task.frame_) return handle;
-  const auto record = std::make_shared<TaskRecord>();
+  const auto record = std::allocate_shared<TaskRecord>(PoolAllocator<TaskRecord>());
   record->current = task.frame_;
   record->current.promise().record = record.get();
   record->root = std::move(task);

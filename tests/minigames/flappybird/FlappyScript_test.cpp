@@ -179,22 +179,34 @@ TEST_F(FlappyBird, PairsComeOnlyInPlayWithinTheirHeightsAndGoOncePassed) {
   StartPlaying();
   bird().GetComponent<engine::CircleCollider2D>()->SetEnabled(false);
   Glide();
-  std::vector<engine::Handle<engine::GameObject>> seen;
+  // A pair that goes comes back later from its pool, as a new arrival ahead of the bird.
+  std::vector<engine::Handle<engine::GameObject>> made;
+  std::vector<const engine::GameObject*> present;
+  int arrivals = 0, reused = 0;
   for (int frame = 0; frame < 1500; ++frame) {
+    std::vector<const engine::GameObject*> now;
+    const float left = world->camera.transform().position().x - 2.7f;
     for (const auto& pair : world->pipeParent.children()) {
-      if (std::ranges::find(seen, pair.get()) != seen.end()) continue;
-      seen.push_back(pair.get());
+      now.push_back(pair.get());
+      EXPECT_GT(pair->transform().position().x, left - 1.5f) << "gone once passed";
+      if (std::ranges::find(present, pair.get()) != present.end()) continue;
+      ++arrivals;
       const float offset = pair->transform().position().y - world->spawner.transform().position().y;
       EXPECT_TRUE(offset >= -1 && offset <= 5) << offset;
       EXPECT_GT(pair->transform().position().x, world->camera.transform().position().x + 2.7f);
+      const bool known = std::ranges::find(made, pair.get()) != made.end();
+      reused += known ? 1 : 0;
+      if (!known) made.emplace_back(pair.get());
     }
+    present = std::move(now);
     EXPECT_LE(world->pipeParent.childCount(), 3);
     Frames();
   }
   // Thirty seconds, a pair every two to four.
-  EXPECT_GE(seen.size(), 7u);
-  EXPECT_LE(seen.size(), 16u);
-  EXPECT_FALSE(seen.front());
+  EXPECT_GE(arrivals, 7);
+  EXPECT_LE(arrivals, 16);
+  EXPECT_GT(reused, 0);
+  EXPECT_LE(made.size(), 4u);
   EXPECT_EQ(bird().score(), 0);  // no collider, no gap passed
 }
 
