@@ -5,8 +5,7 @@ namespace engine {
 
 // Memory for the small objects that come and go all the time (tasks, their records, delegates): a freed block is
 // kept for the next one of its size class, so that a game in a steady state allocates nothing for them. Each thread
-// keeps its own blocks. Under AddressSanitizer blocks go straight back to the heap, so that a use after free is
-// still caught.
+// keeps its own blocks, and `size` must be the one the block was asked for with.
 namespace BlockPool {
 
 void* Allocate(std::size_t size);
