@@ -19,6 +19,7 @@
 #include "tests/support/MiniGameFrame.h"
 #include "tests/support/MiniGameScene.h"
 #include "tests/support/Screens.h"
+#include "tests/support/Shot.h"
 
 namespace MiniGames::StackJump {
 namespace {
@@ -59,7 +60,7 @@ Played Play(bool boxesRest) {
 
   Played run;
   std::string last;
-  int panels = 0;
+  int panels = 0, topReachedAt = 0;
   for (int frame = 0; frame < 6000; ++frame) {
     const State state = GameStateManager::GameState();
     if (state == State::Playing && spawner.currentLevel < Levels && hero.canJump && boxes.childCount() > 0) {
@@ -74,6 +75,8 @@ Played Play(bool boxesRest) {
                       std::to_string(spawner.currentScore) + ' ' + std::to_string(spawner.currentLevel);
     if (now != last) run.changes.push_back(std::to_string(frame) + ": " + (last = std::move(now)));
     if (frame % 10 == 0) run.pictures.push_back(picture());
+    if (spawner.currentLevel < Levels) topReachedAt = frame;
+    if (boxesRest && frame == topReachedAt + 40) test_support::Shot("stack-high");
     int resting = 0;
     for (const auto& box : boxes.children()) resting += box->activeSelf() ? 0 : 1;
     run.resting = std::max(run.resting, resting);
