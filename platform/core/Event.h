@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/CloneScope.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Log.h"
@@ -10,7 +11,8 @@
 namespace engine {
 
 // Handlers in the order added. A raise works on the list as it was when it began, without copying it: the
-// list is replaced, never changed. A handler that throws is logged and the rest still run.
+// list is replaced, never changed, each time from reused memory, so that handlers added and removed all the time
+// allocate nothing once steady. A handler that throws is logged and the rest still run.
 template <class... Args>
 class Event {
  public:
@@ -25,17 +27,17 @@ class Event {
 
   // The same handler added twice runs twice.
   void Add(Handler handler) {
-    List list = Living();
+    List list = Living(1);
     list.push_back(std::move(handler));
-    handlers_ = std::make_shared<const List>(std::move(list));
+    Replace(std::move(list));
   }
 
   // Takes out the last handler equal to this one.
   void Remove(const Handler& handler) {
-    List list = Living();
+    List list = Living(0);
     const auto found = std::find(list.rbegin(), list.rend(), handler);
     if (found != list.rend()) list.erase(std::next(found).base());
-    handlers_ = std::make_shared<const List>(std::move(list));
+    Replace(std::move(list));
   }
 
   void Clear() { handlers_.reset(); }
@@ -51,14 +53,16 @@ class Event {
   }
 
  private:
-  using List = std::vector<Handler>;
+  using List = std::vector<Handler, PoolAllocator<Handler>>;
 
   static bool IsSet(const Handler& handler) { return static_cast<bool>(handler); }
-  List Living() const {
+  List Living(std::size_t room) const {
     List list;
+    list.reserve((handlers_ ? handlers_->size() : 0) + room);
     if (handlers_) std::copy_if(handlers_->begin(), handlers_->end(), std::back_inserter(list), IsSet);
     return list;
   }
+  void Replace(List list) { handlers_ = std::allocate_shared<const List>(PoolAllocator<List>(), std::move(list)); }
 
   std::shared_ptr<const List> handlers_;
 };
