@@ -12,9 +12,9 @@ namespace MiniGames::Frame {
 
 using Framework::Interface::Ads::IAdPosition;
 
-void SceneSteps::Shown(const MiniGameInfo& game, ShownOptions options) {
-  if (options.StartsMusic) StartMusic(game);
-  if (options.PreloadsAds) G::AdsService()->CheckAndPreLoadAds();
+void SceneSteps::Shown(const MiniGameInfo& game) {
+  StartMusic(game);
+  G::AdsService()->CheckAndPreLoadAds();
 }
 
 void SceneSteps::StartMusic(const MiniGameInfo& game) {

@@ -7,10 +7,6 @@ namespace MiniGames::Frame {
 // do; the options are where one departs.
 class SceneSteps {
  public:
-  struct ShownOptions {
-    bool StartsMusic = true;  // the 2048 and the block puzzle start theirs from their start menu (StartMusic)
-    bool PreloadsAds = true;  // CheckAndPreLoadAds
-  };
   struct HiddenOptions {
     bool SwitchesMusic = true;  // back to the hub's loop; the volume goes back to 1 either way
     bool HidesBanner = false;   // the block puzzle
@@ -21,9 +17,9 @@ class SceneSteps {
     bool PreloadsAds = false;  // the circle pong
   };
 
-  // From the controller's OnShown, before its buttons are wired.
-  static void Shown(const MiniGameInfo& game, ShownOptions options);
-  static void Shown(const MiniGameInfo& game) { Shown(game, {}); }
+  // From the controller's OnShown, before its buttons are wired. The 2048 and the block puzzle do not call it: their
+  // start menus start the music (StartMusic), and they preload no adverts when shown.
+  static void Shown(const MiniGameInfo& game);
   // Half volume (not the Sudoku) and the game's loop, which goes on if it is already playing.
   static void StartMusic(const MiniGameInfo& game);
   // From the controller's OnHidden, after its buttons' listeners are removed.

@@ -37,7 +37,7 @@ TEST(SceneStepsTest, MusicAdvertsAndBannerFromShowingToLeaving) {
   EXPECT_EQ(AdScript::CountCalls(AdFormat::Interstitial, AdCall::Kind::Load), 1);
   EXPECT_EQ(AdScript::CountCalls(AdFormat::Rewarded, AdCall::Kind::Load), 1);
 
-  SceneSteps::Shown(Info(GameId::CirclePong), {.StartsMusic = true, .PreloadsAds = false});
+  SceneSteps::StartMusic(Info(GameId::CirclePong));
   host.Step();
   EXPECT_TRUE(Latest("sudoku_background")->stopped);
   EXPECT_TRUE(Latest("bouncing_background")->loop);
