@@ -117,6 +117,16 @@ struct DamagedSettingsPlayThrough : testing::Test {
     }
     return shown;
   }
+  // Fills the puzzle's one hole, cell 40, and waits out its end and any advert: the result board is up.
+  void SolveTheHole() {
+    host.Tap(Canvas::LocalToScreen(MiniGames::Sudoku::SudokuManager::intance()->blocks.at(40)->transform()));
+    host.Advance(0.1);
+    host.Tap(SudokuGame::KeyPosition(Answer(40)));
+    host.Advance(1.3);
+    if (AdsTestKit::CloseAdvert(host)) host.Advance(0.1);
+    host.Advance(1.5);
+    ASSERT_TRUE(SudokuGame::Find("Canvas/ResultBoard").activeSelf());
+  }
   std::size_t WarningsAbout(const std::string& key) {
     std::size_t count = 0;
     for (const std::string& line : host.log().Lines(LogLevel::Warning))
@@ -126,6 +136,10 @@ struct DamagedSettingsPlayThrough : testing::Test {
 
   HeadlessHost host;
 };
+
+// Decimals that are no time at all, as a damaged store may hold a time.
+const std::pair<const char*, double> TimeDamages[] = {
+    {"NaN", std::nan("")}, {"a negative time", -5}, {"infinity", INFINITY}, {"a time no clock reaches", 1e30}};
 
 // Each best score of the five games that keep one as a whole number, with the start board that shows it.
 struct BestOfAGame {
@@ -251,9 +265,7 @@ TEST_F(DamagedSettingsPlayThrough, ASudokuBestTimeThatIsNoTimeReadsAsNoneAndTheN
   };
   const auto text = [](const char* path) { return SudokuGame::Find(path).GetComponent<Text>()->text; };
   const char* const key = "HighScoreEasy";
-  const std::pair<const char*, double> damages[] = {
-      {"NaN", std::nan("")}, {"a negative time", -5}, {"infinity", INFINITY}, {"a time no clock reaches", 1e30}};
-  for (const auto& [what, stored] : damages) {
+  for (const auto& [what, stored] : TimeDamages) {
     SCOPED_TRACE(what);
     host.log().Clear();
     ASSERT_NO_FATAL_FAILURE(SeedOnDisk(host, {{key, stored},
@@ -268,12 +280,7 @@ TEST_F(DamagedSettingsPlayThrough, ASudokuBestTimeThatIsNoTimeReadsAsNoneAndTheN
     tap(SudokuGame::Find("Canvas/StartMenu/Play"));
     tap(SudokuGame::Find("Canvas/SelectMode/Easy"), 1);
     host.Advance(4);  // on the clock
-    tap(MiniGames::Sudoku::SudokuManager::intance()->blocks.at(40)->gameObject());
-    host.Tap(SudokuGame::KeyPosition(test_support::Answer(40)));
-    host.Advance(1.3);
-    if (AdsTestKit::CloseAdvert(host)) host.Advance(0.1);
-    host.Advance(1.5);
-    ASSERT_TRUE(SudokuGame::Find("Canvas/ResultBoard").activeSelf());
+    ASSERT_NO_FATAL_FAILURE(SolveTheHole());
 
     const float time = GameManager::GameTime();
     EXPECT_GE(time, 4);
@@ -310,9 +317,7 @@ TEST_F(DamagedSettingsPlayThrough, ASudokuGameResumedWithAClockThatIsNoTimeStart
     host.Advance(seconds);
   };
   const auto clock = [] { return SudokuGame::Find("Canvas/Gameplay/Time").GetComponent<Text>()->text; };
-  const std::pair<const char*, double> damages[] = {
-      {"NaN", std::nan("")}, {"a negative time", -5}, {"infinity", INFINITY}, {"a time no clock reaches", 1e30}};
-  for (const auto& [what, stored] : damages) {
+  for (const auto& [what, stored] : TimeDamages) {
     SCOPED_TRACE(what);
     host.log().Clear();
     ASSERT_NO_FATAL_FAILURE(SeedOnDisk(host, {{"GameTime", stored},
@@ -333,13 +338,7 @@ TEST_F(DamagedSettingsPlayThrough, ASudokuGameResumedWithAClockThatIsNoTimeStart
     EXPECT_THAT(clock(), testing::AnyOf("00:02", "00:03")) << "it runs";
     if (std::isnan(stored)) Shot("damaged-clock-sudoku-resumed");
 
-    host.Tap(Canvas::LocalToScreen(MiniGames::Sudoku::SudokuManager::intance()->blocks.at(40)->transform()));
-    host.Advance(0.1);
-    host.Tap(SudokuGame::KeyPosition(test_support::Answer(40)));
-    host.Advance(1.3);
-    if (AdsTestKit::CloseAdvert(host)) host.Advance(0.1);
-    host.Advance(1.5);
-    ASSERT_TRUE(SudokuGame::Find("Canvas/ResultBoard").activeSelf());
+    ASSERT_NO_FATAL_FAILURE(SolveTheHole());
     const float time = GameManager::GameTime();
     EXPECT_GE(time, 3);
     EXPECT_TRUE(GameManager::BreakBestTime());
