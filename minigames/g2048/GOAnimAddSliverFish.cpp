@@ -50,11 +50,9 @@ void GOAnimAddSliverFish::RestartState() {
   board->CountSilver(target, CountDelay + interval, engine::Clock::Game, interval);
 }
 
-bool GOAnimAddSliverFish::DoubleFish() {
+void GOAnimAddSliverFish::DoubleFish() {
   const float interval = IntervalFor(static_cast<int>(std::min<long long>(2LL * board->Silver(), INT_MAX)));
-  if (!board->Double(CountDelay + interval, interval)) return false;
-  scoreTarget() = board->Silver();
-  return true;
+  if (board->Double(CountDelay + interval, interval)) scoreTarget() = board->Silver();
 }
 
 }  // namespace MiniGames::G2048

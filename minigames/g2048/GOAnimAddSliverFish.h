@@ -17,8 +17,8 @@ class GOAnimAddSliverFish : public engine::Component {
   engine::Handle<Frame::ResultBoard> board;
 
   void RestartState();
-  // The board's double, with this count's timing; false without a doubler.
-  bool DoubleFish();
+  // The board's double, with this count's timing; nothing without a doubler.
+  void DoubleFish();
 
  protected:
   void Awake() override;
