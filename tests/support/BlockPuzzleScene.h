@@ -37,9 +37,9 @@ struct BlockPuzzleScene : testing::Test {
     int tutorialKey = 1;
     std::string profile = R"({"TutorialStep":3,"Silver":500,"ExtraLife":1})";
     // Set before the advert service starts, such as "ads.rewarded_fill_percent".
-    std::vector<std::pair<std::string, std::string>> config;
+    std::vector<std::pair<std::string, std::string>> config{};
   };
-  explicit BlockPuzzleScene(int tutorialKey = 1) : BlockPuzzleScene(WithTutorialKey(tutorialKey)) {}
+  explicit BlockPuzzleScene(int tutorialKey = 1) : BlockPuzzleScene(Visit{.tutorialKey = tutorialKey}) {}
   explicit BlockPuzzleScene(const Visit& visit) : services(StartServices(host, visit)) {
     engine::Settings().SetInt(Data::TutorialKey, visit.tutorialKey);
     engine::SceneLoader::Register(C::Scenes::MiniGames::BlockPuzzle, Game::Build);
@@ -53,11 +53,6 @@ struct BlockPuzzleScene : testing::Test {
     test_support::SettleScreens(host);
   }
 
-  static Visit WithTutorialKey(int key) {
-    Visit visit;
-    visit.tutorialKey = key;
-    return visit;
-  }
   static test_support::MiniGameServices StartServices(engine::HeadlessHost& host, const Visit& visit) {
     test_support::UseFixedChallengeTable();
     for (const auto& [key, value] : visit.config) engine::Config::Set(key, value);

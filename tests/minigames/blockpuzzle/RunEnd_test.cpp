@@ -227,13 +227,9 @@ TEST_F(RunEnd, TheBalancesEndAtTheProfilesAfterThePayTheDoubleAndTheFreeFish) {
 
 // No life, no video to be had and every interstitial filled: a lost run goes straight to the game-over advert.
 struct StuckAdvert : RunEnd {
-  StuckAdvert() : RunEnd(NoLifeNoVideo()) {}
-  static Visit NoLifeNoVideo() {
-    Visit visit;
-    visit.profile = R"({"TutorialStep":3,"ExtraLife":0,"Silver":1000})";
-    visit.config = {{"ads.interstitial_fill_percent", "100"}, {"ads.rewarded_fill_percent", "0"}};
-    return visit;
-  }
+  StuckAdvert()
+      : RunEnd(Visit{.profile = R"({"TutorialStep":3,"ExtraLife":0,"Silver":1000})",
+                     .config = {{"ads.interstitial_fill_percent", "100"}, {"ads.rewarded_fill_percent", "0"}}}) {}
 
   // A run of 66 points, which owes 33 silver, lost under the interstitial.
   void LoseUnderTheAdvert() {
