@@ -17,7 +17,17 @@ std::array<std::uint8_t, 4> ToBytes(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-SDL_Rect ToSdl(const std::array<int, 4>& r) { return {r[0], r[1], r[2], r[3]}; }
+using PixelRect = std::array<int, 4>;
+
+SDL_Rect ToSdl(const PixelRect& r) { return {r[0], r[1], r[2], r[3]}; }
+
+// A rectangle of whole pixels as a Copy or a Fill holds it in its target, and back.
+std::array<float, 6> AsTarget(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+PixelRect RectOf(const std::array<float, 6>& t) {
+  return {static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]), static_cast<int>(t[3])};
+}
 
 // Edges are rounded, not sizes, so that rectangles that touch leave no seam.
 SDL_Rect Snap(const Rect& r) {
@@ -28,8 +38,6 @@ SDL_Rect Snap(const Rect& r) {
 bool IsUpright(const Affine& m) { return std::abs(m.right.y) < 1e-5f && std::abs(m.up.x) < 1e-5f; }
 
 Rect WholeScreen() { return Rect::FromCorners({}, Screen::size()); }
-
-using PixelRect = std::array<int, 4>;
 
 bool IsEmpty(const PixelRect& r) { return r[2] <= 0 || r[3] <= 0; }
 
@@ -50,10 +58,6 @@ PixelRect Around(float left, float top, float right, float bottom) {
   const auto low = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -1e6f, 1e6f))) - 1; };
   const auto high = [](float v) { return static_cast<int>(std::ceil(std::clamp(v, -1e6f, 1e6f))) + 1; };
   return {low(left), low(top), high(right) - low(left), high(bottom) - low(top)};
-}
-
-SDL_Rect ToSdlRect(const std::array<float, 6>& t) {
-  return {static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]), static_cast<int>(t[3])};
 }
 
 }  // namespace
@@ -129,7 +133,7 @@ Painter::PixelRect Painter::Changed(const PixelRect& whole) const {
         break;
       case Operation::Kind::Copy:
       case Operation::Kind::Fill:
-        drawn = {static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]), static_cast<int>(t[3])};
+        drawn = RectOf(t);
         break;
       case Operation::Kind::CopyTurned: {
         const float turn = t[4] / Rad2Deg, cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
@@ -250,8 +254,7 @@ void Painter::DrawTexture(const Texture& texture, const Affine& toScreen, const 
     if (SDL_RectEmpty(&target)) return;
     copy.kind = Operation::Kind::Copy;
     copy.flip = (toScreen.right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.up.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    copy.target = {static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
-                   static_cast<float>(target.h)};
+    copy.target = AsTarget(target);
     return Note(copy);
   }
   const Vec2 corner = toOutput * local.center() - size / 2;
@@ -271,10 +274,7 @@ void Painter::FillRect(const Affine& toScreen, const Rect& local, Color color) {
   }
   const SDL_Rect target = Snap(screenToOutput_.Bounds(toScreen.Bounds(local).Intersection(*clip_)));
   if (SDL_RectEmpty(&target)) return;
-  Note({.kind = Operation::Kind::Fill,
-        .color = ToBytes(color),
-        .target = {static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
-                   static_cast<float>(target.h)}});
+  Note({.kind = Operation::Kind::Fill, .color = ToBytes(color), .target = AsTarget(target)});
 }
 
 void Painter::DrawTriangle(const Texture* texture, std::span<const Vertex, 3> corners, Color tint, float scale) {
@@ -311,7 +311,7 @@ void Painter::Run(const Operation& operation) {
       SDL_RenderClear(renderer_);
       return;
     case Operation::Kind::Copy: {
-      const SDL_Rect target = ToSdlRect(t);
+      const SDL_Rect target = ToSdl(RectOf(t));
       SDL_RenderCopyEx(renderer_, texture, &source, &target, 0, nullptr, flip);
       return;
     }
@@ -321,7 +321,7 @@ void Painter::Run(const Operation& operation) {
       return;
     }
     case Operation::Kind::Fill: {
-      const SDL_Rect target = ToSdlRect(t);
+      const SDL_Rect target = ToSdl(RectOf(t));
       SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, r, g, b, a);
       SDL_RenderFillRect(renderer_, &target);

@@ -60,6 +60,7 @@ class Painter {
     std::uint64_t lastFrame = 0;
   };
   using UploadKey = std::pair<std::uint64_t, int>;  // texture id and level; ids are never reused
+  using PixelRect = std::array<int, 4>;             // x, y, width, height
   // One renderer call, in output pixels, with everything that decides its pixels, so that two equal calls draw
   // the same. Plain values only: comparing frames reads no texture, and a frame's list is kept in reused storage.
   struct Operation {
@@ -68,14 +69,12 @@ class Painter {
     std::uint8_t flip = 0;
     std::array<std::uint8_t, 4> color{};  // red, green, blue, alpha
     UploadKey picture{};
-    std::array<int, 4> clip{};    // x, y, width, height
-    std::array<int, 4> source{};  // in the texture; Clear: the output's width and height
+    PixelRect clip{};
+    std::array<int, 4> source{};    // in the texture; Clear: the output's width and height
     std::array<float, 6> target{};  // Copy, Fill: a rectangle; CopyTurned: and its angle; Triangle: its corners
     std::array<float, 6> uv{};      // Triangle
     bool operator==(const Operation&) const = default;
   };
-
-  using PixelRect = std::array<int, 4>;  // x, y, width, height
 
   const std::pair<const UploadKey, Uploaded>& Upload(const Texture& texture, float scale);
   void Note(Operation operation);
@@ -89,7 +88,7 @@ class Painter {
   SDL_Renderer* renderer_;
   Affine screenToOutput_;
   std::optional<Rect> clip_;
-  std::array<int, 4> clipPixels_{};
+  PixelRect clipPixels_{};
   std::map<UploadKey, Uploaded> uploaded_;
   std::uint64_t frame_ = 0;
   // Two lists that trade places, so that a steady frame allocates nothing.
