@@ -36,6 +36,37 @@ std::shared_ptr<Texture> Checks(int size) {
   return Texture::FromRgb24(size, size, pixels);
 }
 
+// A place on the screen is not all that decides a copy's pixels: a sharper copy of the same drawing, or another part
+// of the same texture, drawn where the last one was, is drawn again.
+TEST(Painter, OtherPixelsOfAPictureAtTheSamePlaceAreDrawnAgain) {
+  const HeadlessHost host;
+  Target target;
+  Painter painter(*target.renderer, false);
+  const std::shared_ptr<Texture> drawing = Texture::FromSvg(
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 36 36'><circle cx='18' cy='18' r='18'/></svg>");
+  const std::shared_ptr<Texture> checks = Checks(20);
+  ASSERT_NE(drawing->LevelFor(39.55f / 36), drawing->LevelFor(39.65f / 36)) << "the sizes below ask for two copies";
+  const struct {
+    const char* picture;
+    const Texture& texture;
+    float size;
+    Rect uv;
+  } cases[] = {
+      {"a drawing", *drawing, 39.55f, Painter::WholeTexture},  // both sizes fill the same 40 pixels
+      {"sharper", *drawing, 39.65f, Painter::WholeTexture},
+      {"the left half", *checks, 20, {0, 0, 0.5f, 1}},
+      {"the right half", *checks, 20, {0.5f, 0, 0.5f, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    for (const bool drawn : {true, false}) {
+      painter.BeginFrame(Color::Black());
+      painter.DrawTexture(c.texture, Affine::TRS({100, 100}, 0, {1, 1}), {0, 0, c.size, c.size}, Color::White(), c.uv);
+      EXPECT_EQ(painter.EndFrame(), drawn);
+    }
+  }
+}
+
 // Pictures at one texture pixel a screen pixel, where clipping the software renderer is exact.
 struct PartialRedraw : testing::Test {
   HeadlessHost host;
