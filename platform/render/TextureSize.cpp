@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+// Read by hand: SDL_image tells no size without drawing or decoding the picture, and keeps its SVG parser to itself;
+// libpng would want a reader and an error jump of its own for two numbers at fixed places; and libjpeg's header
+// read goes on through every table to the first scan, refusing ("missing SOS marker") a file cut after its frame
+// header, which is taken here as a picture of that size whose pixels are damaged.
+
 namespace engine {
 namespace {
 
