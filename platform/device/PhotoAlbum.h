@@ -19,8 +19,9 @@ class PhotoAlbum {
   static void OpenSettings();
 
   // Writes a JPEG of quality 100 under a plain name ending in ".jpg", replacing a picture of that name. It is done
-  // with the texture when it returns: a texture that keeps only its file's bytes is decoded for the write alone. `onSaved` runs on the main thread in the next frame, with the reason of a
-  // failure (which is logged too) or an empty text.
+  // with the texture when it returns: a texture that keeps only its file's bytes is decoded for the write alone.
+  // `onSaved` runs on the main thread in the next frame, with the reason of a failure (which is logged too) or an
+  // empty text.
   static void SaveImage(const Texture& image, const std::string& album, const std::string& fileName,
                         Delegate<const std::string&> onSaved = {});
 };
