@@ -42,7 +42,6 @@ Task WallpaperSaver::saveWallpapers(std::string packId) {
         Log::Error(std::string("Cannot save the wallpaper ") + id + ": " + failure.what());
         saveWallpaperCallback(failure.what());
       }
-      asset.reset();  // done with the file's bytes as soon as the picture is handed over
     }
   }
   const auto allAnswered = [this] { return _answered == _requested; };
