@@ -49,7 +49,7 @@ bool DrawList::DrawWorld(Painter& painter) {
   painter.BeginFrame(Camera::main() ? Camera::main()->backgroundColor : Color::Black());
   for (const Item* item : list.sorted_) {
     const DrawState& state = item->state;
-    // SDL reads an empty clip rectangle as no clipping at all.
+    // Nothing shows through a clip thinner than a pixel.
     if (state.alpha <= 0 || (state.clip && (state.clip->width < 1 || state.clip->height < 1))) continue;
     painter.SetClip(state.clip);
     Guarded(item->node->name(), [&] { item->node->Draw(painter, state); });

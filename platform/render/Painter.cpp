@@ -147,8 +147,7 @@ Painter::PixelRect Painter::Changed(const PixelRect& whole) const {
                        std::max({t[1], t[3], t[5]}));
         break;
     }
-    // An empty clip is none at all to SDL.
-    return IsEmpty(operation.clip) ? drawn : Intersection(drawn, operation.clip);
+    return Intersection(drawn, operation.clip);
   };
   PixelRect changed{};
   for (std::size_t i = same; i < noted_.size() - sameAtEnd; ++i) changed = Union(changed, bounds(noted_[i]));
@@ -181,7 +180,7 @@ void Painter::Replay(const PixelRect* part) {
   for (const Operation& operation : noted_) {
     PixelRect clip = operation.clip;
     if (part) {
-      clip = Intersection(IsEmpty(clip) ? *part : clip, *part);
+      clip = Intersection(clip, *part);
       if (IsEmpty(clip)) continue;
     }
     if (clip != applied) {
@@ -291,6 +290,8 @@ void Painter::DrawTriangle(const Texture* texture, std::span<const Vertex, 3> co
 }
 
 void Painter::Note(Operation operation) {
+  // Nothing shows through a clip of no pixels. Kept, the call would show in a part redrawn, clipped to the part alone.
+  if (IsEmpty(clipPixels_) && operation.kind != Operation::Kind::Clear) return;
   operation.clip = clipPixels_;
   noted_.push_back(operation);
 }

@@ -116,6 +116,13 @@ TEST_F(PartialRedraw, WhatChangesIsRedrawnAndTheRestKept) {
          At({130, 470}, {125, 475})(p);
          p.FillRect({}, {300, 300, 30, 30}, Color::Hex(0x00FFFF));
        }},
+      {"clipped off the screen", [&](Painter& p) {
+         At({130, 470}, {125, 475})(p);
+         p.SetClip(Rect{600, 100, 100, 100});
+         p.DrawTriangle(nullptr, std::array<Painter::Vertex, 3>{{{{300, 300}, {}}, {{330, 300}, {}}, {{300, 330}, {}}}},
+                        Color::Hex(0x00FFFF));
+         p.SetClip(std::nullopt);
+       }},
       {"turned", [&](Painter& p) {
          p.FillRect(Affine::TRS({300, 300}, 30, {1, 1}), {-15, -15, 30, 30}, Color::Hex(0x00FFFF));
        }},
