@@ -231,8 +231,15 @@ void GachaMachine::AnimShowSticker() {
 }
 
 void GachaMachine::ShowIconNew() {
+  _unlockCheckStarted = G::ProfileService()->NeedShowUnlockPlayground();
+  // Back shows before this step: a result closed already keeps its board, badge and message hidden, and the next
+  // result must not find its badge. The gold was paid at the tap, so only the labels are owed.
+  if (!BoardGetSticker->activeSelf()) {
+    updateLabels();
+    return;
+  }
+  NewIconSticker->SetActive(isGenerateNewSticker);
   if (isGenerateNewSticker) {
-    NewIconSticker->SetActive(true);
     NewIconSticker->transform().SetLocalScale(Vec3{});
     Tweens::Scale(NewIconSticker->transform(), 0.7f, 0.3f).SetEase(Ease::OutBack);
     lbMessage->SetValue("You get a new\nKivo sticker");
@@ -252,7 +259,6 @@ void GachaMachine::ShowIconNew() {
   AnimFirework->gameObject().SetActive(true);
   AnimFirework->skeleton.SetAnimation(0, "eff_get_sticker_gacha", false);
   G::AudioPlayer()->PlaySound("firework");
-  _unlockCheckStarted = G::ProfileService()->NeedShowUnlockPlayground();
 }
 
 void GachaMachine::checkUnlockPlayground() {

@@ -134,6 +134,25 @@ TEST_F(GachaPlaythrough, TwoSpinsFromThePlaygroundAreSavedReportedAndLaidOut) {
   EXPECT_THAT(host.log().Errors(), testing::IsEmpty());
 }
 
+// Seed 4 draws a new sticker and then an owned one. Back is tapped as soon as it shows, before the first result's
+// message; the second result has no "new" badge, and the owned sticker's gold fish reaches the counter.
+TEST_F(GachaPlaythrough, BackAtOnceLeavesNoNewBadgeOnTheNextResult) {
+  Game::SeedRandom(4);
+  StartOnTheGacha(4, 2500);
+  Tap("ButtonSpin");
+  ASSERT_TRUE(host.WaitFor("ButtonBack", 900));
+  ASSERT_TRUE(host.TapOn("ButtonBack"));
+  host.Advance(3);
+  EXPECT_FALSE(Machine().BoardGetSticker->activeInHierarchy());
+  EXPECT_THAT(ShownEffects(), testing::IsEmpty());
+  SpinToTheResult();
+  ASSERT_EQ(Machine().lbMessage->Value(), "You get a\nKivo sticker");
+  test_support::Shot("gacha-owned-after-new");
+  EXPECT_FALSE(Machine().NewIconSticker->activeInHierarchy());
+  EXPECT_EQ(G::ProfileService()->Gold(), 1);
+  EXPECT_EQ(Machine().lbGoldrFish->Value(), "1");
+}
+
 TEST_F(GachaPlaythrough, TheEighthStickerUnlocksTheNextPlayground) {
   StartOnTheGacha(7, 1000);
   // A seed whose first draw is a new sticker's.
