@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "BuildSettings.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/LocalClock.h"
+#include "platform/core/Log.h"
 #include "platform/ui/UiProbe.h"
 
 namespace engine {
@@ -33,7 +35,17 @@ void HeadlessHost::Restart() {
 }
 
 void HeadlessHost::Step(int frames, Ticks delta) {
-  for (int i = 0; i < frames; ++i) engine_->Frame(delta);
+  for (int i = 0; i < frames; ++i) Frame(delta, waitsForOtherThreads_);
+}
+
+void HeadlessHost::Frame(Ticks delta, bool settle) {
+  if (settle) {
+    waiting_ = true;
+    const bool idle = BackgroundWork::WaitUntilIdle(std::chrono::seconds(30));
+    waiting_ = false;
+    if (!idle) Log::Error("Work on another thread took over 30 seconds; the frame goes on without it");
+  }
+  engine_->Frame(delta);
 }
 
 void HeadlessHost::Advance(double seconds) {
@@ -54,7 +66,7 @@ bool HeadlessHost::PumpUntil(const std::function<bool()>& condition) {
   while (!condition()) {
     if (std::chrono::steady_clock::now() > watchdog) return false;
     std::this_thread::yield();
-    Step(1, Ticks::zero());
+    Frame(Ticks::zero(), false);
   }
   return true;
 }

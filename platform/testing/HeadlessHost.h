@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,6 +14,10 @@ namespace engine {
 
 // An engine for tests and benchmarks: no window, no sound, an empty data folder of its own, and clocks that
 // move only when stepped. The local clock starts at noon on 2024-05-15 (change it with LocalClock::Set).
+//
+// Before each frame it waits for the work running on other threads (BackgroundWork) to finish, as a headless run
+// of the game does: what such work posts then lands on the frame after the one that started it, so that a run
+// repeats frame for frame whatever the machine's load.
 class HeadlessHost {
  public:
   // Rounded up, so that 60 frames are never short of a second.
@@ -25,8 +30,14 @@ class HeadlessHost {
   void Advance(double seconds);
   // False when the condition still fails after `maxFrames` frames of `delta` each.
   bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600, Ticks delta = FrameTime);
-  // As StepUntil, for work on another thread: the clocks stand still and the limit is a wall-clock watchdog.
+  // As StepUntil, for work on another thread: the clocks stand still, the frames do not wait for that work, and
+  // the limit is a wall-clock watchdog.
   bool PumpUntil(const std::function<bool()>& condition);
+
+  // Off for a test of work that stays unfinished across frames (a stalled download, a fetch given way to).
+  void SetWaitsForOtherThreads(bool waits) { waitsForOtherThreads_ = waits; }
+  // True while a frame waits for that work; a test that holds a worker back lets it go then. Any thread.
+  bool isWaitingForOtherThreads() const { return waiting_; }
 
   // Each of these steps the frames that deliver it.
   void Pointer(PointerInput::Action action, Vec2 position, int id = 0);
@@ -48,10 +59,13 @@ class HeadlessHost {
 
  private:
   void StartEngine();
+  void Frame(Ticks delta, bool settle);
 
   LogCapture log_;
   TemporaryFolder folder_;
   std::optional<Engine> engine_;
+  bool waitsForOtherThreads_ = true;
+  std::atomic<bool> waiting_ = false;
 };
 
 }  // namespace engine

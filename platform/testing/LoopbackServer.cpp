@@ -92,6 +92,7 @@ bool LoopbackServer::Answer(int connection) {
   std::istringstream(request) >> method >> target;
 
   const Reply reply = Take(method, target);
+  if (reply.beforeAnswer) reply.beforeAnswer();
   if (reply.stallAfter == 0) return false;
   std::ostringstream head;
   head << "HTTP/1.1 " << reply.status << " Status\r\nConnection: close\r\nContent-Length: " << reply.body.size();

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,6 +18,9 @@ class LoopbackServer {
     std::string header = {};  // one extra line, such as "Location: /elsewhere"
     // Sends this much of the body and then keeps the client waiting; with 0 not even the headers are sent.
     std::size_t stallAfter = std::string::npos;
+    // Runs on the server's thread once the request is in, before anything is sent, so that a test can hold the
+    // answer back until a moment of its choosing. Nothing else is answered meanwhile.
+    std::function<void()> beforeAnswer = {};
   };
 
   LoopbackServer();

@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +17,9 @@
 #include "hub/tutorial/TutorialController.h"
 #include "minigames/flappybird/FlappyBird.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SoftwareDisplay.h"
 #include "platform/sdk/ads/view/AdLayer.h"
+#include "tests/support/AdsTestKit.h"
 #include "tests/support/HubScreens.h"
 #include "tests/support/Shot.h"
 
@@ -44,13 +50,26 @@ struct TutorialPlaythrough : testing::Test {
   std::string PopupText() { return Tutorial()._popupContent->text; }
   bool HandShown() { return Tutorial()._hand->gameObject().activeInHierarchy(); }
 
-  // Reads the popup once it says `text`, and taps on; the picture of it is saved as `shot`, when given.
+  // What the player sees at a moment of the play-through that has a name. Only the test that owns the shots saves
+  // them: the others reach the same moments from another profile or seed, and their pictures under the same names
+  // made the shots of a whole run depend on which test finished last.
+  void Picture(const char* name) {
+    if (savesShots) Shot(name);
+    if (!keepsPictures) return;
+    const auto* banner = ads::AdLayer::Get().banner();
+    const std::string bannerState = banner ? "banner at y " + std::to_string(banner->screenRect().y) + ", " +
+                                                 std::to_string(banner->screenRect().height) + " high"
+                                           : "no banner";
+    pictures.push_back(std::string(name) + ": " + bannerState + ", picture " +
+                       std::to_string(std::hash<std::string_view>{}(SoftwareDisplay().Draw().bytes())));
+  }
+  // Reads the popup once it says `text`, and taps on; the picture of it is taken as `shot`, when given.
   void Acknowledge(const std::string& text, const char* shot = nullptr) {
     ASSERT_TRUE(host().StepUntil([&] { return PopupText() == text && Tutorial()._popupPanel->localScale().x > 0.9f; }))
         << "waiting for: " << text << "\nshowing: " << PopupText();
     if (shot) {
       host().Advance(0.5);
-      Shot(shot);
+      Picture(shot);
     }
     ASSERT_TRUE(host().TapOn("_continue"));
   }
@@ -61,7 +80,7 @@ struct TutorialPlaythrough : testing::Test {
         << target;
     ASSERT_TRUE(host().WaitFor(target, 1200)) << target;
     host().Advance(0.5);
-    if (shot) Shot(shot);
+    if (shot) Picture(shot);
     ASSERT_TRUE(host().TapOn(target)) << target;
   }
   void WaitForScreen(const std::string& name) {
@@ -143,7 +162,7 @@ struct TutorialPlaythrough : testing::Test {
   void ShakeKivo() {
     ASSERT_TRUE(host().StepUntil([&] { return HandShown(); }));
     host().Advance(0.4);
-    Shot("tutorial-hand-on-kivo");
+    Picture("tutorial-hand-on-kivo");
     auto& screen = PlaygroundScreen();
     const Vec2 press = Camera::main()->WorldToScreenPoint(screen.GetTutorialSticker()->transform().position());
     host().Pointer(Action::Down, press);
@@ -168,11 +187,16 @@ struct TutorialPlaythrough : testing::Test {
     }
     host().Step(2);
   }
-  // Every event the analytics received, and the profile as saved at quitting.
-  std::pair<std::vector<std::string>, nlohmann::json> Results() {
-    std::vector<std::string> events = AnalyticsEvents();
+  struct Outcome {
+    std::vector<std::string> events, advertCalls;
+    nlohmann::json profile;
+  };
+  // Every event the analytics received, what the advertising SDK was asked, and the profile as saved at quitting.
+  Outcome Results() {
+    Outcome outcome{AnalyticsEvents(), AdsTestKit::Calls(), {}};
     host().Restart();
-    return {std::move(events), nlohmann::json::parse(ReadProfile())};
+    outcome.profile = nlohmann::json::parse(ReadProfile());
+    return outcome;
   }
   void PlayEverything() {
     ASSERT_NO_FATAL_FAILURE(PlayPhase1ToTheBoard());
@@ -187,9 +211,13 @@ struct TutorialPlaythrough : testing::Test {
 
   std::optional<HeadlessHost> run{std::in_place};
   bool secondChanceOffered = false;
+  bool savesShots = false;
+  bool keepsPictures = false;
+  std::vector<std::string> pictures;
 };
 
 TEST_F(TutorialPlaythrough, ANewPlayerGoesThroughTheThreePhasesIntoTheHub) {
+  savesShots = true;
   Launch();
   auto& profile = *G::ProfileService();
   EXPECT_EQ(profile.Silver(), 0);
@@ -236,16 +264,22 @@ TEST_F(TutorialPlaythrough, ANewPlayerGoesThroughTheThreePhasesIntoTheHub) {
   EXPECT_EQ(G::ProfileService()->CurrentTutorialStep(), 3);
 }
 
+// What the player sees, the banner included, what was reported and what was saved.
 TEST_F(TutorialPlaythrough, OneSeedGivesOneRun) {
+  keepsPictures = true;
   Launch(11);
   ASSERT_NO_FATAL_FAILURE(PlayEverything());
   const auto first = Results();
+  const auto firstPictures = std::exchange(pictures, {});
   Reinstall();
   Launch(11);
   ASSERT_NO_FATAL_FAILURE(PlayEverything());
   const auto second = Results();
-  EXPECT_EQ(first.first, second.first);
-  EXPECT_EQ(first.second, second.second);
+  EXPECT_EQ(first.events, second.events);
+  EXPECT_EQ(first.advertCalls, second.advertCalls);
+  EXPECT_EQ(first.profile, second.profile);
+  EXPECT_EQ(firstPictures.size(), 9u);
+  EXPECT_EQ(firstPictures, pictures);
 }
 
 TEST_F(TutorialPlaythrough, LeavingAfterTheGiftStartsPhaseOneAgainFromNothing) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/startup/G.h"
 #include "platform/core/GameObject.h"
@@ -41,6 +43,19 @@ inline bool CloseAdvert(engine::HeadlessHost& host) {
 inline bool WatchVideo(engine::HeadlessHost& host) {
   const auto* panel = engine::ads::AdLayer::Get().fullScreen();
   return panel && host.StepUntil([panel] { return panel->isRewardEarned(); }, 6000) && CloseAdvert(host);
+}
+
+// What the advertising SDK has been asked so far, oldest first, each as in "Load Banner ca-app-pub-0/1".
+inline std::vector<std::string> Calls() {
+  using engine::ads::AdCall;
+  constexpr const char* Kinds[] = {"Initialize", "Create", "Load", "Show", "Hide", "Destroy"};
+  constexpr const char* Formats[] = {"Banner", "Interstitial", "Rewarded"};
+  std::vector<std::string> calls;
+  for (const AdCall& call : engine::ads::AdScript::calls()) {
+    calls.push_back(std::string(Kinds[static_cast<int>(call.kind)]) + " " +
+                    (call.format ? Formats[static_cast<int>(*call.format)] : "SDK") + " " + call.id);
+  }
+  return calls;
 }
 
 }  // namespace AdsTestKit

@@ -102,6 +102,7 @@ TEST_F(Downloader, RetriesStopAtThree) {
 TEST_F(Downloader, AnAddressThatNeverResolvesTimesOutAndFreesTheQueue) {
   server.Serve(PathOf("stuck"), {{.stallAfter = 0}});
   server.Serve(PathOf("next"), bytes);
+  host.SetWaitsForOtherThreads(false);
   const auto stuck = Request("stuck");
   const auto next = Request("next");
   ASSERT_TRUE(host.PumpUntil([&] { return !server.Requests().empty(); }));

@@ -183,6 +183,7 @@ TEST_F(RemoteConfig, WithoutAUsableSourceNothingIsFetched) {
 
 TEST_F(RemoteConfig, AHangingFetchGivesWayToTheNextAndToQuitting) {
   server.Serve("/config", {{.stallAfter = 0}});
+  host.SetWaitsForOtherThreads(false);
   Launch(server.Address("/config"));
   ASSERT_TRUE(host.PumpUntil([&] { return server.Count("GET /config") == 1; }));
   G::RemoteConfigService()->FetchData();
