@@ -59,43 +59,53 @@ TTF_Font* Font::Face(int size) {
   return face.get();
 }
 
-std::vector<Font::Run> Font::Split(std::string_view text, int size) {
-  std::vector<Run> runs;
+int Font::Split(std::string_view text, int size) {
+  runs_.clear();
   TTF_Font* const own = Face(size);
-  while (!text.empty()) {
-    const Utf8::Character character = Utf8::First(text);
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8::Character character = Utf8::First(text.substr(at));
     TTF_Font* face = !fallback_ || TTF_GlyphIsProvided32(own, character.code) ? own : fallback_->Face(size);
-    if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
-    runs.back().text += text.substr(0, character.length);
-    text.remove_prefix(character.length);
+    if (runs_.empty() || runs_.back().face != face) runs_.push_back({face, at, 0});
+    runs_.back().length += character.length;
+    at += character.length;
   }
-  for (Run& run : runs) TTF_SizeUTF8(run.face, run.text.c_str(), &run.width, nullptr);
-  return runs;
+  int width = 0;
+  for (Run& run : runs_) {
+    TTF_SizeUTF8(run.face, RunText(text, run), &run.width, nullptr);
+    width += run.width;
+  }
+  return width;
+}
+
+const char* Font::RunText(std::string_view text, const Run& run) {
+  runText_.assign(text.substr(run.start, run.length));
+  return runText_.c_str();
 }
 
 int Font::LineHeight(int size) { return TTF_FontHeight(Face(size)); }
 
-int Font::Width(std::string_view text, int size) {
-  int width = 0;
-  for (const Run& run : Split(text, size)) width += run.width;
-  return width;
-}
+int Font::Width(std::string_view text, int size) { return Split(text, size); }
 
-std::shared_ptr<Texture> Font::Render(std::string_view text, int size) {
-  const int width = Width(text, size);
-  if (width <= 0) return nullptr;
-  Surface line = NewSurface(width, LineHeight(size));
-  SDL_FillRect(line.get(), nullptr, 0x00FFFFFF);  // white under the gaps too, or scaling would darken the edges
+bool Font::Render(std::string_view text, int size, std::unique_ptr<Texture>& line) {
+  const int width = Split(text, size);
+  if (width <= 0) return false;
+  Surface pixels = NewSurface(width, LineHeight(size));
+  SDL_FillRect(pixels.get(), nullptr, 0x00FFFFFF);  // white under the gaps too, or scaling would darken the edges
   int x = 0;
-  for (const Run& run : Split(text, size)) {
-    if (const Surface glyphs{TTF_RenderUTF8_Blended(run.face, run.text.c_str(), {255, 255, 255, 255})}) {
+  for (const Run& run : runs_) {
+    if (const Surface glyphs{TTF_RenderUTF8_Blended(run.face, RunText(text, run), {255, 255, 255, 255})}) {
       SDL_Rect place{x, TTF_FontAscent(Face(size)) - TTF_FontAscent(run.face), 0, 0};
       SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(glyphs.get(), nullptr, line.get(), &place);
+      SDL_BlitSurface(glyphs.get(), nullptr, pixels.get(), &place);
     }
     x += run.width;
   }
-  return std::make_shared<Texture>(std::move(line));
+  if (line) {
+    line->Repaint(std::move(pixels));
+  } else {
+    line = std::make_unique<Texture>(std::move(pixels));
+  }
+  return true;
 }
 
 }  // namespace engine

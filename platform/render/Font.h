@@ -27,21 +27,29 @@ class Font {
 
   int LineHeight(int size);
   int Width(std::string_view text, int size);
-  // White, one line high; null when the text covers no pixel.
-  std::shared_ptr<Texture> Render(std::string_view text, int size);
+  // White, one line high, into `line`: a new texture, or the one it holds repainted, so that a text that changes
+  // keeps its texture. False, with `line` as it was, when the text covers no pixel.
+  bool Render(std::string_view text, int size, std::unique_ptr<Texture>& line);
 
  private:
+  // Characters in a row that one face draws.
   struct Run {
     _TTF_Font* face;
-    std::string text;
+    std::size_t start, length;  // in the text split
     int width = 0;
   };
   _TTF_Font* Face(int size);
-  std::vector<Run> Split(std::string_view text, int size);
+  // Into `runs_`, the width of the whole returned. A text is measured many times as it is broken into lines, and
+  // again at each change, so the runs and their text are kept in reused storage.
+  int Split(std::string_view text, int size);
+  // A run's text, ended by the zero that SDL_ttf needs.
+  const char* RunText(std::string_view text, const Run& run);
 
   std::string bytes_;
   std::shared_ptr<Font> fallback_;
   std::map<int, std::shared_ptr<_TTF_Font>> faces_;
+  std::vector<Run> runs_;
+  std::string runText_;
 };
 
 }  // namespace engine

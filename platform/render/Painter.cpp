@@ -2,7 +2,9 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "platform/core/Errors.h"
 #include "platform/device/Screen.h"
@@ -75,9 +77,11 @@ Affine Painter::Letterbox(Vec2 outputSize) {
   return Affine::TRS({margin.x, outputSize.y - margin.y}, 0, {scale, -scale});
 }
 
+void Painter::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
 void Painter::BeginFrame(Color background) {
   ++frame_;
-  std::erase_if(uploaded_, [this](const auto& entry) { return frame_ - entry.second.lastFrame > FramesKeptUnused; });
+  std::erase_if(uploaded_, [this](const Uploaded& entry) { return frame_ - entry.lastFrame > FramesKeptUnused; });
   noted_.clear();
 
   int width = 0, height = 0;
@@ -112,6 +116,8 @@ bool Painter::EndFrame() {
     Replay(nullptr);
     canvasHolds_ = false;
   }
+  // The list that notes the next frame holds one as long as this without growing.
+  if (drawn_.capacity() < noted_.capacity()) drawn_.reserve(noted_.capacity());
   std::swap(noted_, drawn_);
   drawnKnown_ = true;
   return true;
@@ -169,7 +175,7 @@ bool Painter::HasCanvas(const PixelRect& whole) {
     redrawsParts_ = false;  // then every frame is drawn whole, as it was
     return false;
   }
-  canvas_ = {made, &SDL_DestroyTexture};
+  canvas_.reset(made);
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
   return true;
@@ -209,26 +215,50 @@ void Painter::SetClip(const std::optional<Rect>& screenRect) {
   clipPixels_ = {pixels.x, pixels.y, pixels.w, pixels.h};
 }
 
-const std::pair<const Painter::UploadKey, Painter::Uploaded>& Painter::Upload(const Texture& texture, float scale) {
-  const int level = texture.LevelFor(scale);
-  auto& uploaded = *uploaded_.try_emplace({texture.id(), level}).first;
-  Uploaded& entry = uploaded.second;
-  if (!entry.texture) {
-    // The pixels made for the upload are dropped after it: the renderer keeps its own copy.
-    texture.UseLevel(level, [&](SDL_Surface& pixels) {
+const Painter::Uploaded& Painter::Upload(const Texture& texture, float scale) {
+  const PictureKey key{texture.id(), texture.LevelFor(scale), texture.version()};
+  auto entry = std::ranges::lower_bound(uploaded_, key, {}, &Uploaded::key);
+  if (entry == uploaded_.end() || entry->key != key) {
+    // A repainted texture's new pixels take the place of its old ones, unless this frame draws those too.
+    const auto older = entry == uploaded_.begin() ? uploaded_.end() : std::prev(entry);
+    if (older != uploaded_.end() && older->key.id == key.id && older->key.level == key.level &&
+        older->lastFrame != frame_) {
+      entry = older;
+    } else {
+      entry = uploaded_.insert(entry, Uploaded{});
+    }
+    entry->key = key;  // still in order: between the older versions and what follows them
+    entry->holdsKey = false;
+  }
+  if (!entry->holdsKey) {
+    SendPixels(*entry, texture);
+    entry->holdsKey = true;  // not before: an upload that failed is tried again, and the old pixels never show
+  }
+  entry->lastFrame = frame_;
+  return *entry;
+}
+
+void Painter::SendPixels(Uploaded& entry, const Texture& texture) {
+  // The pixels made for the upload are dropped after it: the renderer keeps its own copy.
+  texture.UseLevel(entry.key.level, [&](SDL_Surface& pixels) {
+    Uint32 format = 0;
+    int width = 0, height = 0;
+    if (!entry.texture || SDL_QueryTexture(entry.texture.get(), &format, nullptr, &width, &height) != 0 ||
+        format != pixels.format->format || width != pixels.w || height != pixels.h) {
+      entry.texture.reset();
       // A streaming texture, because the software renderer run-length encodes a static one and then has to
       // decode it again for every scaled draw.
       SDL_Texture* made =
           SDL_CreateTexture(renderer_, pixels.format->format, SDL_TEXTUREACCESS_STREAMING, pixels.w, pixels.h);
       if (!made) throw Error(std::string("cannot upload a picture: ") + SDL_GetError());
-      entry = {{made, &SDL_DestroyTexture}, pixels.w, pixels.h};
-      SDL_UpdateTexture(made, nullptr, pixels.pixels, pixels.pitch);
+      entry.texture.reset(made);
+      entry.width = pixels.w;
+      entry.height = pixels.h;
       SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    });
-  }
-  entry.lastFrame = frame_;
-  return uploaded;
+    }
+    SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.pixels, pixels.pitch);
+  });
 }
 
 void Painter::DrawTexture(const Texture& texture, const Affine& toScreen, const Rect& local, Color tint,
@@ -240,13 +270,13 @@ void Painter::DrawTexture(const Texture& texture, const Affine& toScreen, const 
   const Vec2 size{toOutput.right.Magnitude() * local.width, toOutput.up.Magnitude() * local.height};
   // The stretched middle of a sliced picture must not ask for more detail than its corners.
   const Vec2 scale{size.x / (uv.width * texture.width()), size.y / (uv.height * texture.height())};
-  const auto& [picture, up] =
+  const Uploaded& up =
       Upload(texture, uv == WholeTexture ? std::max(scale.x, scale.y) : std::min({scale.x, scale.y, 4.0f}));
   SDL_Rect source = Snap({uv.x * up.width, (1 - uv.yMax()) * up.height, uv.width * up.width, uv.height * up.height});
   // Stretched, less than one pixel of the texture can cover many of the screen.
   source.w = std::max(source.w, 1);
   source.h = std::max(source.h, 1);
-  Operation copy{.color = ToBytes(tint), .picture = picture, .source = {source.x, source.y, source.w, source.h}};
+  Operation copy{.color = ToBytes(tint), .picture = up.key, .source = {source.x, source.y, source.w, source.h}};
 
   if (IsUpright(toScreen)) {
     const SDL_Rect target = Snap(toOutput.Bounds(local));
@@ -278,7 +308,7 @@ void Painter::FillRect(const Affine& toScreen, const Rect& local, Color color) {
 
 void Painter::DrawTriangle(const Texture* texture, std::span<const Vertex, 3> corners, Color tint, float scale) {
   Operation triangle{.kind = Operation::Kind::Triangle, .color = ToBytes(tint)};
-  if (texture) triangle.picture = Upload(*texture, scale * pixelScale()).first;
+  if (texture) triangle.picture = Upload(*texture, scale * pixelScale()).key;
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec2 p = screenToOutput_ * corners[i].position;
     triangle.target[2 * i] = p.x;
@@ -299,7 +329,12 @@ void Painter::Note(Operation operation) {
 void Painter::Run(const Operation& operation) {
   const auto& [r, g, b, a] = operation.color;
   const auto& t = operation.target;
-  SDL_Texture* texture = operation.picture.first ? uploaded_.at(operation.picture).texture.get() : nullptr;
+  SDL_Texture* texture = nullptr;
+  if (operation.picture.id) {
+    // Every picture the frame draws was uploaded while it was noted.
+    const auto entry = std::ranges::lower_bound(uploaded_, operation.picture, {}, &Uploaded::key);
+    if (entry != uploaded_.end() && entry->key == operation.picture && entry->holdsKey) texture = entry->texture.get();
+  }
   if (texture) {
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -54,13 +53,25 @@ class Painter {
   static Affine Letterbox(Vec2 outputSize);
 
  private:
+  using PixelRect = std::array<int, 4>;  // x, y, width, height
+  // The pixels a call draws: a texture's id and level, and its version, since a repainted texture keeps its id.
+  // Ids are never reused.
+  struct PictureKey {
+    std::uint64_t id = 0;  // 0: none
+    int level = 0;
+    std::uint64_t version = 0;
+    auto operator<=>(const PictureKey&) const = default;
+  };
+  struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const;
+  };
   struct Uploaded {
-    std::shared_ptr<SDL_Texture> texture;
+    PictureKey key;
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture;  // kept for the next version when it has its size
     int width = 0, height = 0;
     std::uint64_t lastFrame = 0;
+    bool holdsKey = false;  // whether `texture` holds the pixels of `key`
   };
-  using UploadKey = std::pair<std::uint64_t, int>;  // texture id and level; ids are never reused
-  using PixelRect = std::array<int, 4>;             // x, y, width, height
   // One renderer call, in output pixels, with everything that decides its pixels, so that two equal calls draw
   // the same. Plain values only: comparing frames reads no texture, and a frame's list is kept in reused storage.
   struct Operation {
@@ -68,7 +79,7 @@ class Painter {
     Kind kind = Kind::Clear;
     std::uint8_t flip = 0;
     std::array<std::uint8_t, 4> color{};  // red, green, blue, alpha
-    UploadKey picture{};
+    PictureKey picture{};
     PixelRect clip{};
     std::array<int, 4> source{};    // in the texture; Clear: the output's width and height
     std::array<float, 6> target{};  // Copy, Fill: a rectangle; CopyTurned: and its angle; Triangle: its corners
@@ -76,7 +87,10 @@ class Painter {
     bool operator==(const Operation&) const = default;
   };
 
-  const std::pair<const UploadKey, Uploaded>& Upload(const Texture& texture, float scale);
+  // Good until the next upload.
+  const Uploaded& Upload(const Texture& texture, float scale);
+  // The texture's pixels at the entry's level into its renderer texture, made anew unless it has their size.
+  void SendPixels(Uploaded& entry, const Texture& texture);
   void Note(Operation operation);
   // The pixels that differ between the frame drawn last and the one noted.
   PixelRect Changed(const PixelRect& whole) const;
@@ -89,14 +103,16 @@ class Painter {
   Affine screenToOutput_;
   std::optional<Rect> clip_;
   PixelRect clipPixels_{};
-  std::map<UploadKey, Uploaded> uploaded_;
+  // Sorted by key. A flat list, which a screen whose pictures come and go (a text's at each change, a scaled
+  // picture's at each level) fills and empties in the same storage.
+  std::vector<Uploaded> uploaded_;
   std::uint64_t frame_ = 0;
   // Two lists that trade places, so that a steady frame allocates nothing.
   std::vector<Operation> noted_, drawn_;
   bool drawnKnown_ = false;  // whether the renderer still holds `drawn_`
   bool redrawsParts_;
-  std::shared_ptr<SDL_Texture> canvas_;  // a render target of the output's size
-  bool canvasHolds_ = false;             // whether it holds `drawn_`
+  std::unique_ptr<SDL_Texture, TextureDeleter> canvas_;  // a render target of the output's size
+  bool canvasHolds_ = false;                             // whether it holds `drawn_`
 };
 
 }  // namespace engine

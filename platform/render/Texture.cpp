@@ -49,6 +49,13 @@ const TextureSize& Texture::Size() const {
   return size_;
 }
 
+void Texture::Repaint(Surface surface) {
+  if (kind_ != Kind::Pixels) throw InvalidStateError("only a picture made from pixels is repainted");
+  surface_ = TextureLevels::AsArgb(std::move(surface));
+  size_ = {surface_->w, surface_->h};  // the size was set once already, by the maker
+  ++version_;
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   std::shared_ptr<Texture> texture;
   Guarded(path, [&] {

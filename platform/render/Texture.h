@@ -11,9 +11,10 @@
 
 namespace engine {
 
-// A picture; it never changes once made. A drawing (SVG) keeps its text and a PNG or JPEG its bytes, not their
-// pixels: the size comes from the file's own header, and the pixels are made for each use at the size it needs,
-// then dropped, since the renderer keeps its own copy. A picture made from pixels keeps them.
+// A picture. A drawing (SVG) keeps its text and a PNG or JPEG its bytes, not their pixels: the size comes from the
+// file's own header, and the pixels are made for each use at the size it needs, then dropped, since the renderer keeps
+// its own copy. A picture made from pixels keeps them, and only such a picture ever changes, by a repaint that gives
+// it a new version: the pixels of one id and version never change.
 class Texture {
  public:
   // The asset at path + ".svg", ".png" or ".jpg"; null when there is none, or (logged) when it is damaged.
@@ -33,6 +34,12 @@ class Texture {
   int height() const { return Size().height; }
   // Never reused, so a cache keyed by it cannot mistake a new texture for a freed one.
   std::uint64_t id() const { return id_; }
+  // Counts the repaints: a cache holds the pixels of one version and takes another as new pixels.
+  std::uint64_t version() const { return version_; }
+
+  // New pixels for a picture made from pixels, for the one owner that draws it: a text that changes keeps its
+  // texture, and with it the renderer's place for it, instead of making a new one at every change.
+  void Repaint(Surface surface);
 
   // Gives `read` the picture at its own size, top row first: the pixels it holds, or else pixels made for the call
   // in the decoder's layout (three bytes a pixel for a JPEG, ARGB8888 otherwise). Throws FormatError when they
@@ -66,6 +73,7 @@ class Texture {
   mutable TextureSize size_;
   mutable bool unreadable_ = false;  // logged already; stands as one clear pixel
   std::uint64_t id_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -7,17 +7,23 @@
 
 namespace engine {
 
-const std::vector<std::string>& Text::lines() {
+const std::vector<std::string_view>& Text::lines() {
   Cache& cache = *cache_;
   const auto used = font ? font : Font::Load(Font::DefaultPath);
   const float width = wrap ? transform().rect().width : std::numeric_limits<float>::infinity();
   if (cache.text == text && cache.font == used && cache.fontSize == fontSize && cache.width == width)
     return cache.lines;
 
-  cache = {text, used, fontSize, width, {}, 0, {}};
-  for (std::size_t start = 0; used && start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    BreakParagraph(std::string_view(text).substr(start, end - start));
+  cache.text = text;
+  cache.font = used;
+  cache.fontSize = fontSize;
+  cache.width = width;
+  cache.lines.clear();
+  cache.pixelSize = 0;
+  const std::string_view all = cache.text;
+  for (std::size_t start = 0; used && start < all.size();) {
+    const std::size_t end = std::min(all.find('\n', start), all.size());
+    BreakParagraph(all.substr(start, end - start));
     start = end + 1;
   }
   return cache.lines;
@@ -40,17 +46,17 @@ void Text::BreakParagraph(std::string_view paragraph) {
         length = next();
       } while (length < paragraph.size() && fits(next()));
     }
-    cache.lines.emplace_back(paragraph.substr(0, length));
+    cache.lines.push_back(paragraph.substr(0, length));
     const std::size_t rest = paragraph.find_first_not_of(' ', length);
     if (rest == paragraph.npos) return;
     paragraph.remove_prefix(rest);
   }
-  cache.lines.emplace_back(paragraph);
+  cache.lines.push_back(paragraph);
 }
 
 Vec2 Text::preferredSize() {
   Vec2 size;
-  for (const std::string& line : lines()) {
+  for (const std::string_view line : lines()) {
     size.x = std::max(size.x, static_cast<float>(cache_->font->Width(line, fontSize)));
     size.y += cache_->font->LineHeight(fontSize);
   }
@@ -65,22 +71,26 @@ void Text::Draw(Painter& painter, const DrawState& state) {
   const float pixelsPerUnit = state.canvasScale * painter.pixelScale();
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
   if (std::exchange(cache.pixelSize, pixelSize) != pixelSize) {
-    cache.rendered.clear();
-    for (const std::string& line : cache.lines) cache.rendered.push_back(cache.font->Render(line, pixelSize));
+    if (cache.rendered.size() < cache.lines.size()) cache.rendered.resize(cache.lines.size());
+    for (std::size_t i = 0; i < cache.lines.size(); ++i) {
+      Rendered& line = cache.rendered[i];
+      line.shown = cache.font->Render(cache.lines[i], pixelSize, line.texture);
+    }
   }
 
   const Rect area = transform().rect();
   const float lineHeight = cache.font->LineHeight(pixelSize) / pixelsPerUnit;
-  std::size_t count = cache.rendered.size();
+  std::size_t count = cache.lines.size();
   if (truncate) count = std::min(count, static_cast<std::size_t>(std::max(0.0f, area.height / lineHeight)));
 
   float y = area.y + (area.height - count * lineHeight) * alignment.y + count * lineHeight;
   for (std::size_t i = 0; i < count; ++i) {
     y -= lineHeight;
-    if (!cache.rendered[i]) continue;
-    const float width = cache.rendered[i]->width() / pixelsPerUnit;
+    const Rendered& line = cache.rendered[i];
+    if (!line.shown) continue;
+    const float width = line.texture->width() / pixelsPerUnit;
     const Rect place{area.x + (area.width - width) * alignment.x, y, width, lineHeight};
-    painter.DrawTexture(*cache.rendered[i], state.toScreen(), place, DrawnColor(state));
+    painter.DrawTexture(*line.texture, state.toScreen(), place, DrawnColor(state));
   }
 }
 

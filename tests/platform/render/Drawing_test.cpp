@@ -121,6 +121,22 @@ TEST_F(Drawing, AFrameIsTheSameBytesEveryTimeAndSurvivesPng) {
   EXPECT_THROW(display.SavePng(host.dataFolder() / "absent" / "shot.png"), IoError);
 }
 
+// A text keeps its lines' pictures and repaints them as it changes: each frame must show what a new text would.
+TEST_F(Drawing, ATextThatChangesDrawsAsANewOneWould) {
+  const Placement place = Placement::At({0, 100}, {400, 500});
+  Text& kept = MakeText(canvas, "kept", place, "", 60, Color::White());
+  for (const char* text : {"12", "13", "12", "a longer line that wraps", "1\n\n3", "", "\n\n", "12", "★ 7"}) {
+    SCOPED_TRACE(text);
+    kept.text = text;
+    const std::string changed(display.Draw().bytes());
+    kept.gameObject().SetActive(false);
+    Text& fresh = MakeText(canvas, "fresh", place, text, 60, Color::White());
+    EXPECT_TRUE(changed == SoftwareDisplay().Draw().bytes());
+    DestroyImmediate(&fresh.gameObject());
+    kept.gameObject().SetActive(true);
+  }
+}
+
 TEST_F(Drawing, ACharacterTheFontLacksComesFromTheFallback) {
   EXPECT_EQ(Font::Load(Font::DefaultPath)->Width("★", 60), Font::Load("Fonts/Fallback")->Width("★", 60));
 }

@@ -67,6 +67,53 @@ TEST(Painter, OtherPixelsOfAPictureAtTheSamePlaceAreDrawnAgain) {
   }
 }
 
+// A repainted texture keeps its id, and may keep its place in the renderer: its new pixels must still be the ones
+// drawn, at once, even when it is repainted between two draws of the same frame.
+TEST(Painter, ARepaintedPictureIsUploadedAnew) {
+  const HeadlessHost host;
+  const auto plain = [](int width, std::uint32_t rgb) {
+    Surface pixels = NewSurface(width, 10);
+    SDL_FillRect(pixels.get(), nullptr, 0xFF000000 | rgb);
+    return pixels;
+  };
+  const auto draw = [](Painter& p, const Texture& left, const Texture& right, const std::function<void()>& between) {
+    p.BeginFrame(Color::Black());
+    p.DrawTexture(left, Affine::TRS({100, 100}, 0, {1, 1}), {0, 0, 10, 10}, Color::White());
+    between();
+    p.DrawTexture(right, Affine::TRS({200, 100}, 0, {1, 1}), {0, 0, 10, 10}, Color::White());
+    return p.EndFrame();
+  };
+  const auto nothing = [] {};
+  Texture repainted(plain(10, 0xFF0000));
+  Target kept;
+  Painter painter(*kept.renderer, false);
+  ASSERT_TRUE(draw(painter, repainted, repainted, nothing));
+  const struct {
+    const char* change;
+    int width;
+    std::uint32_t rgb;
+    bool twice;  // repainted again between the frame's two draws
+  } cases[] = {
+      {"the same size", 10, 0x00FF00, false}, {"back as it was", 10, 0xFF0000, false},
+      {"wider", 20, 0x0000FF, false},         {"between two draws", 20, 0xFFFF00, true},
+      {"narrower", 10, 0x00FFFF, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const std::uint32_t second = c.twice ? c.rgb ^ 0xFFFFFF : c.rgb;
+    repainted.Repaint(plain(c.width, c.rgb));
+    EXPECT_TRUE(draw(painter, repainted, repainted, [&] {
+      if (c.twice) repainted.Repaint(plain(c.width, second));
+    }));
+    Target whole;
+    Painter once(*whole.renderer, false);
+    draw(once, Texture(plain(c.width, c.rgb)), Texture(plain(c.width, second)), nothing);
+    EXPECT_TRUE(kept.Colours() == whole.Colours()) << "the repainted picture is not drawn as a new one would be";
+    EXPECT_EQ(draw(painter, repainted, repainted, nothing), c.twice);  // the left one's pixels are the right one's now
+    EXPECT_FALSE(draw(painter, repainted, repainted, nothing));
+  }
+}
+
 // Pictures at one texture pixel a screen pixel, where clipping the software renderer is exact.
 struct PartialRedraw : testing::Test {
   HeadlessHost host;
