@@ -16,6 +16,7 @@
 #include "tests/support/AnalyticsEvents.h"
 #include "tests/support/PlayerProfile.h"
 #include "tests/support/Screens.h"
+#include "tests/support/ShownEffects.h"
 #include "tests/support/Shot.h"
 
 namespace {
@@ -67,14 +68,7 @@ struct GachaPlaythrough : testing::Test {
     Tap("ButtonSpin");
     host.Advance(13);
   }
-  // The effects on screen: a copy back in its pool has left the machine's effect layer.
-  std::vector<GameObject*> ShownEffects() {
-    std::vector<GameObject*> shown;
-    for (const auto& child : Machine().EffectController->gameObject().children()) {
-      if (child->activeSelf()) shown.push_back(child.get());
-    }
-    return shown;
-  }
+  std::vector<GameObject*> ShownEffects() { return test_support::ShownEffects(*Machine().EffectController); }
 
   HeadlessHost host;
   bool bannerOnThePlayground = false;

@@ -11,6 +11,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "tests/support/HubScreens.h"
 #include "tests/support/Shot.h"
+#include "tests/support/ShownEffects.h"
 
 // A returning player's day on Home, through the real start-up and scenes: the calendar, the last challenge's
 // reward and the day's bonus, a game from the collection, and back.
@@ -159,14 +160,8 @@ struct HomeWithADoneChallenge : HomePlayThrough {
     return *std::array{streak.Challenge1View, streak.Challenge2View, streak.Challenge3View, streak.Challenge4View,
                        streak.Challenge5View}[page];
   }
-  // The coins on screen: a copy back in its pool has left the cards' effect layer.
-  std::vector<GameObject*> ShownEffects() {
-    std::vector<GameObject*> shown;
-    for (const auto& child : card(1)._effectController->gameObject().children()) {
-      if (child->activeSelf()) shown.push_back(child.get());
-    }
-    return shown;
-  }
+  // The coins on screen: the cards share one effect layer.
+  std::vector<GameObject*> ShownEffects() { return test_support::ShownEffects(*card(1)._effectController); }
   static bool AllActive(const std::vector<Handle<GameObject>>& objects, bool active) {
     return std::ranges::all_of(objects, [&](const auto& object) { return object->activeSelf() == active; });
   }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "framework/utils/XRandom.h"
 #include "hub/effects/GenerateFishEffect.h"
 #include "hub/popups/MessageBox.h"
@@ -13,6 +15,7 @@
 #include "platform/sdk/ads/AdScript.h"
 #include "tests/support/HubScreens.h"
 #include "tests/support/Shot.h"
+#include "tests/support/ShownEffects.h"
 
 namespace Scenes {
 namespace {
@@ -55,14 +58,10 @@ struct Shop : testing::Test {
   }
   // Silver fish flying to the counter just now.
   static int FishInFlight() {
-    int flying = 0;
-    const GameObject& effects = Screen()._effectController->gameObject();
-    for (int i = 0; i < effects.childCount(); ++i) {
-      const GameObject& child = effects.GetChild(i);
-      const auto* effect = child.GetComponent<Gameplay::Components::GenerateFishEffect>();
-      if (child.activeSelf() && effect && effect->EffectType() == Gameplay::Components::Effect::Type::GENERATE_SILVER_FISH) ++flying;
-    }
-    return flying;
+    return static_cast<int>(std::ranges::count_if(ShownEffects(*Screen()._effectController), [](const GameObject* shown) {
+      const auto* fish = shown->GetComponent<Gameplay::Components::GenerateFishEffect>();
+      return fish && fish->EffectType() == Gameplay::Components::Effect::Type::GENERATE_SILVER_FISH;
+    }));
   }
   // Those of this start only: a restart keeps the data folder and its logs.
   std::vector<std::string> Events(const std::string& prefix) const {
@@ -194,13 +193,7 @@ TEST_F(Shop, TheFishAndTheHeartOfAClosedShopDoNotFlyInAtItsNextOpening) {
   Utils::XRandom::Seed(3);
   Start(R"({"TutorialStep":3,"Silver":10,"Gold":5})");
   const Handle<ShopController> shop(&Screen());
-  const auto effectsOut = [&] {
-    int out = 0;
-    for (const auto& child : shop->_effectController->gameObject().children()) {
-      if (child->activeSelf() && child->GetComponent<Gameplay::Components::Effect>()) ++out;
-    }
-    return out;
-  };
+  const auto effectsOut = [&] { return static_cast<int>(ShownEffects(*shop->_effectController).size()); };
   const auto closeInFlightAndReopen = [&] {
     ASSERT_TRUE(
         host.StepUntil([&] { return effectsOut() > 0 && TopName() == C::Scenes::Shop && !Screens::ActiveShield(); }));
