@@ -34,10 +34,6 @@ void FlyingEffect::arc(float delay, engine::Vec3 from, engine::Vec3 to, engine::
                 }});
 }
 
-void FlyingEffect::completeAfter(float seconds) {
-  after(seconds, {this, [this] { OnComplete.Raise(); }});
-}
-
 void FlyingEffect::Update() {
   if (_afterWait) {
     _wait -= engine::Time::deltaTime();

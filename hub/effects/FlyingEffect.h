@@ -2,6 +2,7 @@
 #include "framework/pool/IPoolListener.h"
 #include "hub/effects/BezierJump.h"
 #include "hub/effects/Effect.h"
+#include "platform/anim/Tweens.h"
 #include "platform/core/Event.h"
 
 namespace Gameplay::Components {
@@ -22,9 +23,6 @@ class FlyingEffect : public Effect, public QPool::IPoolListener {
   void OnRecycle() override;
 
  protected:
-  // An icon fades out after arrival before the caller is told.
-  static constexpr float FadeDelay = 0.15f, FadeTime = 0.1f;
-
   // Stops the mover and drops the steps a flight cut short left on it.
   void restart(float speed);
   // `step` once `delay` seconds of this effect's game time have passed; at once for no delay. One wait at a time:
@@ -34,12 +32,20 @@ class FlyingEffect : public Effect, public QPool::IPoolListener {
   void arc(float delay, engine::Vec3 from, engine::Vec3 to, engine::Vec3 control, engine::Delegate<> next);
   // Lingers, then goes back to the pool.
   void arrived() { _timer = LingerAfterArrival; }
-  // OnComplete once a fade of this long has played out.
-  void completeAfter(float seconds);
+  // After arrival the icon fades out, and OnComplete comes once it has; at once when there is no icon. The fade is
+  // a tween, which runs on under a cover, so the completion waits on a wait of its own length.
+  template <class Icon>
+  void fadeOutThenComplete(Icon* icon) {
+    if (!icon) return OnComplete.Raise();
+    engine::Tweens::Fade(*icon, 0, FadeTime).SetDelay(FadeDelay);
+    after(FadeDelay + FadeTime, {this, [this] { OnComplete.Raise(); }});
+  }
 
   void Update() override;
 
  private:
+  static constexpr float FadeDelay = 0.15f, FadeTime = 0.1f;
+
   engine::Delegate<> _step;       // the step the mover calls next
   engine::Delegate<> _afterWait;  // the step at the end of the wait
   float _wait = 0;

@@ -55,9 +55,7 @@ void GenerateFishEffect::Play(float speed, Vec3 from, Vec3 to, float delay, int 
 
 void GenerateFishEffect::onCompleted() {
   arrived();
-  if (!Icon) return OnComplete.Raise();
-  engine::Tweens::Fade(*Icon, 0, FadeTime).SetDelay(FadeDelay);
-  completeAfter(FadeDelay + FadeTime);
+  fadeOutThenComplete(Icon.get());
 }
 
 void GenerateFishEffect::OnRecycle() {

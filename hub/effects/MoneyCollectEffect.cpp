@@ -25,10 +25,8 @@ void MoneyCollectEffect::startFlight(Vec3 from, Vec3 to) {
 void MoneyCollectEffect::onCompleted() {
   arrived();
   if (Trail) Trail->Clear();
-  if (!Icon) return OnComplete.Raise();
-  engine::Tweens::KillAll(Icon->gameObject());
-  engine::Tweens::Fade(*Icon, 0, FadeTime).SetDelay(FadeDelay);
-  completeAfter(FadeDelay + FadeTime);
+  if (Icon) engine::Tweens::KillAll(Icon->gameObject());
+  fadeOutThenComplete(Icon.get());
 }
 
 void MoneyCollectEffect::OnSpawn() {
