@@ -43,9 +43,12 @@ void World::Sync(Component& c) {
   }
 }
 
-void World::SyncAll(const std::vector<Handle<Component>>& components) {
+void World::SyncAll(const std::vector<Handle<Component>>& components, std::size_t from) {
+  // By index, up to the end as it is now: a callback may add to the list, which may then move.
+  const std::size_t to = components.size();
   for (const bool last : {false, true}) {
-    for (const auto& component : components) {
+    for (std::size_t i = from; i < to; ++i) {
+      Component* component = components[i].get();
       if (component && component->WakesLast() == last) Sync(*component);
     }
   }
@@ -54,14 +57,7 @@ void World::SyncAll(const std::vector<Handle<Component>>& components) {
 void World::RefreshActive(GameObject& object) {
   const std::size_t from = affected_.size();
   object.PropagateActive(affected_);
-  const std::size_t to = affected_.size();
-  // By index: a callback may add a stretch above this one, and the list may move.
-  for (const bool last : {false, true}) {
-    for (std::size_t i = from; i < to; ++i) {
-      Component* component = affected_[i].get();
-      if (component && component->WakesLast() == last) Sync(*component);
-    }
-  }
+  SyncAll(affected_, from);
   affected_.resize(from);
 }
 

@@ -17,7 +17,8 @@ class World {
 
   // Brings a component's callbacks in line with its flags: wakes, enables or disables it as needed.
   void Sync(Component& component);
-  void SyncAll(const std::vector<Handle<Component>>& components);
+  // Those from `from` to the list's present end; those that wake last after the others.
+  void SyncAll(const std::vector<Handle<Component>>& components, std::size_t from = 0);
   // After a change of the object's active state: tells its tree's components, once every flag is settled.
   void RefreshActive(GameObject& object);
   void HoldWaking() { ++wakeHolds_; }
