@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -121,6 +123,32 @@ void MakeSettings(const std::filesystem::path& file, const std::vector<std::pair
   MakeDatabase(file, sql.c_str());
 }
 
+// `stored` under `key` read in the range 0 to 100 with the fallback 7, after `first` has looked at it: the same
+// twice, warned about once by its key unless it is `sound`, and the same again, without a word, from the disk.
+template <class T>
+void ExpectReadInRangeAndRepaired(const std::string& key, const char* stored, T expected, bool sound,
+                                  T (SettingsStore::*read)(const std::string&, T, T, T),
+                                  const std::function<void(const SettingsStore&)>& first = nullptr) {
+  LogCapture log;
+  const TemporaryFolder folder;
+  const auto file = folder.path() / "settings.db";
+  MakeSettings(file, {{key, stored}});
+  {
+    SettingsStore store(file);
+    if (first) first(store);
+    EXPECT_EQ((store.*read)(key, 7, 0, 100), expected);
+    EXPECT_EQ((store.*read)(key, 7, 0, 100), expected) << "again";
+    EXPECT_EQ((store.*read)("missing", 7, 0, 100), 7);
+    EXPECT_EQ(log.Lines(LogLevel::Warning).size(), sound ? 0u : 1u);
+    if (!sound) {
+      EXPECT_THAT(log.Lines(LogLevel::Warning)[0], testing::HasSubstr("'" + key + "'"));
+    }
+  }
+  log.Clear();
+  EXPECT_EQ((SettingsStore(file).*read)(key, 7, 0, 100), expected) << "as repaired on the disk";
+  EXPECT_THAT(log.Text(), testing::IsEmpty());
+}
+
 TEST(SettingsStore, ANumberOutsideItsRangeReadsAsTheNearestOneWithOneWarningAndIsRepaired) {
   struct Case {
     const char* stored;
@@ -147,24 +175,8 @@ TEST(SettingsStore, ANumberOutsideItsRangeReadsAsTheNearestOneWithOneWarningAndI
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    LogCapture log;
-    const TemporaryFolder folder;
-    const auto file = folder.path() / "settings.db";
-    MakeSettings(file, {{"n", c.stored}});
-    {
-      SettingsStore store(file);
-      EXPECT_EQ(store.GetInt("n", 7), c.asInt);
-      EXPECT_EQ(store.GetIntInRange("n", 7, 0, 100), c.inRange);
-      EXPECT_EQ(store.GetIntInRange("n", 7, 0, 100), c.inRange) << "again";
-      EXPECT_EQ(store.GetIntInRange("missing", 7, 0, 100), 7);
-      EXPECT_EQ(log.Lines(LogLevel::Warning).size(), c.sound ? 0u : 1u);
-      if (!c.sound) {
-        EXPECT_THAT(log.Lines(LogLevel::Warning)[0], testing::HasSubstr("'n'"));
-      }
-    }
-    log.Clear();
-    EXPECT_EQ(SettingsStore(file).GetIntInRange("n", 7, 0, 100), c.inRange) << "as repaired on the disk";
-    EXPECT_THAT(log.Text(), testing::IsEmpty());
+    ExpectReadInRangeAndRepaired("n", c.stored, c.inRange, c.sound, &SettingsStore::GetIntInRange,
+                                 [&c](const SettingsStore& store) { EXPECT_EQ(store.GetInt("n", 7), c.asInt); });
   }
 }
 
@@ -182,23 +194,7 @@ TEST(SettingsStore, ADecimalThatIsNoNumberInItsRangeReadsAsTheFallbackWithOneWar
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    LogCapture log;
-    const TemporaryFolder folder;
-    const auto file = folder.path() / "settings.db";
-    MakeSettings(file, {{"t", c.stored}});
-    {
-      SettingsStore store(file);
-      EXPECT_EQ(store.GetFloatInRange("t", 7, 0, 100), c.inRange);
-      EXPECT_EQ(store.GetFloatInRange("t", 7, 0, 100), c.inRange) << "again";
-      EXPECT_EQ(store.GetFloatInRange("missing", 7, 0, 100), 7);
-      EXPECT_EQ(log.Lines(LogLevel::Warning).size(), c.sound ? 0u : 1u);
-      if (!c.sound) {
-        EXPECT_THAT(log.Lines(LogLevel::Warning)[0], testing::HasSubstr("'t'"));
-      }
-    }
-    log.Clear();
-    EXPECT_EQ(SettingsStore(file).GetFloatInRange("t", 7, 0, 100), c.inRange) << "as repaired on the disk";
-    EXPECT_THAT(log.Text(), testing::IsEmpty());
+    ExpectReadInRangeAndRepaired("t", c.stored, c.inRange, c.sound, &SettingsStore::GetFloatInRange);
   }
 }
 
