@@ -40,6 +40,19 @@ struct StackEnd : StackSceneTest {
     }
     return shown;
   }
+  // A run with no interstitial due, lost at `score` with a video loaded, its panel skipped, and on the board a
+  // second video loaded for the free fish.
+  void SkipToTheBoardWithAVideo(int score) {
+    engine::Settings().SetInt(PlayerMovement::GamesPlayedKey, 1);
+    Open();
+    StartRun();
+    ASSERT_TRUE(LoadVideo());
+    HitWith(score);
+    ASSERT_TRUE(FramesUntil([] { return panel().IsOpen(); }, 60));
+    Tap(*screen().SkipBt);
+    Frames(60);
+    ASSERT_TRUE(LoadVideo());
+  }
 };
 
 TEST_F(StackEnd, AnEndWithNoChanceShowsTheInterstitialAtTheGamesCountedZeroAndThree) {
@@ -153,15 +166,7 @@ TEST_F(StackEnd, AGameOverAtTheTopOfTheCounterKeepsItThere) {
 
 // A double taken while the free fish are counting: every balance on the screen ends at the profile's.
 TEST_F(StackEnd, ADoubleDuringTheFreeFishCountLeavesEveryBalanceAtTheProfiles) {
-  engine::Settings().SetInt(PlayerMovement::GamesPlayedKey, 1);
-  Open();
-  StartRun();
-  ASSERT_TRUE(LoadVideo());
-  HitWith(10);
-  ASSERT_TRUE(FramesUntil([] { return panel().IsOpen(); }, 60));
-  Tap(*screen().SkipBt);
-  Frames(60);
-  ASSERT_TRUE(LoadVideo());
+  ASSERT_NO_FATAL_FAILURE(SkipToTheBoardWithAVideo(10));
   ASSERT_TRUE(DoubleDuringTheFreeFish(board(), *screen().FreeFishBt, *screen().DoubleBt));
   ASSERT_EQ(services.profile.DoubleCoin(), 1);
   const std::string silver = std::to_string(services.profile.Silver());
@@ -186,15 +191,7 @@ struct StackFreeFish : StackEnd, testing::WithParamInterface<int> {
 
 TEST_P(StackFreeFish, TheRollPicksTheBandAndThePaymentFloatsUpOnce) {
   const int roll = GetParam();
-  engine::Settings().SetInt(PlayerMovement::GamesPlayedKey, 1);
-  Open();
-  StartRun();
-  ASSERT_TRUE(LoadVideo());
-  HitWith(4);
-  ASSERT_TRUE(FramesUntil([] { return panel().IsOpen(); }, 60));
-  Tap(*screen().SkipBt);
-  Frames(60);
-  ASSERT_TRUE(LoadVideo());
+  ASSERT_NO_FATAL_FAILURE(SkipToTheBoardWithAVideo(4));
   board().RefreshOffers();
   const int before = services.profile.Silver();
   Tap(*screen().FreeFishBt);
