@@ -78,7 +78,6 @@ struct Scene : testing::Test {
     host.Drag({400, 300}, {200, 300}, 4);
   }
 
-
   int TilesShown() const {
     int shown = 0;
     for (int r = 0; r < 4; ++r) {
@@ -290,6 +289,13 @@ struct Rewards : Scene {
     host.TapOn("EndYes");
     host.Step();
   }
+  // As EndWith, with the adverts loaded: the interstitial that the end brings is closed, and the board offers the
+  // free fish, and the double with a doubler owned.
+  void EndPastTheInterstitial(int reward) {
+    ASSERT_TRUE(AdsTestKit::PreLoad(host));
+    EndWith(reward);
+    ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  }
   std::string Counted() const {
     return GameObject::FindInWorld("SilverGameOver")->GetComponent<UI::XText>()->Value();
   }
@@ -323,9 +329,7 @@ TEST_F(Rewards, TheDoubleWantsALoadedVideoThoughItShowsNone) {
   EXPECT_FALSE(Shown("DoubleCoinBt")) << "no video loaded";
   host.Advance(1);  // the board has popped in
   ASSERT_TRUE(host.TapOn("ReplayBt"));
-  ASSERT_TRUE(AdsTestKit::PreLoad(host));
-  EndWith(60);
-  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  ASSERT_NO_FATAL_FAILURE(EndPastTheInterstitial(60));
   host.Step();
   ASSERT_TRUE(Shown("DoubleCoinBt"));
   host.Advance(1);
@@ -340,9 +344,7 @@ TEST_F(Rewards, TheDoubleWantsALoadedVideoThoughItShowsNone) {
 // The double counts as the board's own count does: half a second, then steps of a tenth of the doubled reward at
 // least 1 / the doubled reward s apart, on from what the board shows, ending on the profile's balance.
 TEST_F(Rewards, ADoubleCountsOnAfterHalfASecondInStepsOneOverTheDoubledRewardApart) {
-  ASSERT_TRUE(AdsTestKit::PreLoad(host));
-  EndWith(60);
-  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  ASSERT_NO_FATAL_FAILURE(EndPastTheInterstitial(60));
   ASSERT_TRUE(host.WaitFor("DoubleCoinBt"));
   host.Advance(3);
   ASSERT_EQ(Counted(), "x60");
@@ -379,14 +381,10 @@ TEST_F(Rewards, ADoubleCountsOnAfterHalfASecondInStepsOneOverTheDoubledRewardApa
 }
 
 TEST_F(Rewards, ADoubleOfAGameThatEarnedNothingPaysNothingAfterAGameThatEarned) {
-  ASSERT_TRUE(AdsTestKit::PreLoad(host));
-  EndWith(60);
-  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  ASSERT_NO_FATAL_FAILURE(EndPastTheInterstitial(60));
   host.Advance(3);
   ASSERT_TRUE(host.TapOn("ReplayBt"));
-  ASSERT_TRUE(AdsTestKit::PreLoad(host));
-  EndWith(0);
-  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  ASSERT_NO_FATAL_FAILURE(EndPastTheInterstitial(0));
   ASSERT_TRUE(host.WaitFor("DoubleCoinBt"));
   const int silver = services.profile.Silver();
   ASSERT_TRUE(host.TapOn("DoubleCoinBt"));
@@ -398,9 +396,7 @@ TEST_F(Rewards, ADoubleOfAGameThatEarnedNothingPaysNothingAfterAGameThatEarned) 
 }
 
 TEST_F(Rewards, TheMenuAndTheBoardShowTheBalanceThePlayerHoldsAfterAPayoutADoubleAndFreeFish) {
-  ASSERT_TRUE(AdsTestKit::PreLoad(host));
-  EndWith(60);
-  ASSERT_TRUE(AdsTestKit::CloseAdvert(host));
+  ASSERT_NO_FATAL_FAILURE(EndPastTheInterstitial(60));
   ASSERT_TRUE(host.WaitFor("DoubleCoinBt"));
   host.Advance(3);
   EXPECT_EQ(Label("TotalSilversOnBoard"), "560");
