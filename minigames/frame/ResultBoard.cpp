@@ -1,5 +1,6 @@
 #include "minigames/frame/ResultBoard.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "framework/startup/G.h"
@@ -143,12 +144,14 @@ void ResultBoard::ShowDoublers() {
   TotalDoubleCoinGameOver->SetValue("x" + std::to_string(G::ProfileService()->DoubleCoin()));
 }
 
+int ResultBoard::DoubledSilver() const { return static_cast<int>(std::min<long long>(2LL * _silver, INT_MAX)); }
+
 bool ResultBoard::Double(float delay, float interval) {
   auto& profile = *G::ProfileService();
   if (profile.DoubleCoin() <= 0) return false;
   profile.ConsumeDoubleCoin(1);
   profile.AddSilver(_silver);
-  const int doubled = static_cast<int>(std::min<long long>(2LL * _silver, INT_MAX));
+  const int doubled = DoubledSilver();
   SilverCount->Start(delay, interval, TenthStep(doubled), doubled, _silverClock);
   _silver = doubled;
   ShowDoublers();

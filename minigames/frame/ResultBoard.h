@@ -71,6 +71,8 @@ class ResultBoard : public engine::Component {
   // The free-fish video. Its reward is paid and counted on the balance, then floats up as "+N".
   void WatchFreeFish();
   int Silver() const { return _silver; }
+  // What a double counts to: twice the silver, at most the int maximum.
+  int DoubledSilver() const;
   // The last free-fish reward, 0 before one.
   int FreeFishAmount() const { return _freeFish; }
 

@@ -1,8 +1,5 @@
 #include "minigames/g2048/GOAnimAddSliverFish.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "framework/startup/G.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Shared.h"
@@ -51,7 +48,7 @@ void GOAnimAddSliverFish::RestartState() {
 }
 
 void GOAnimAddSliverFish::DoubleFish() {
-  const float interval = IntervalFor(static_cast<int>(std::min<long long>(2LL * board->Silver(), INT_MAX)));
+  const float interval = IntervalFor(board->DoubledSilver());
   if (board->Double(CountDelay + interval, interval)) scoreTarget() = board->Silver();
 }
 
