@@ -17,7 +17,11 @@ for command in Xvfb openssl; do
   command -v "$command" > /dev/null || { echo "$command is missing: run scripts/setup.sh" >&2; exit 1; }
 done
 exec python3 - "$game" "$bare" <<'PY'
-import base64, json, os, re, subprocess, sys, tempfile, time
+import os, re, subprocess, sys, tempfile, time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, "bench")
+import profile_file
 
 game, bare = sys.argv[1], sys.argv[2]
 SETTLE, MEASURED = 300, 1800  # frames, at 60 a second
@@ -37,14 +41,6 @@ def profile(claimed_today, stickers=()):
             "LastTimeClaimDailyReward": "2024-05-15T09:00:00" if claimed_today else "2024-05-14T09:00:00",
             "LastTimeResetDailyReward": "2024-05-01T09:00:00", "LastTimeResetDailyChallenge": "2024-05-15T08:00:00",
             "CurrentDailyChallengeId": 1, "DailyChallenges": challenges()}
-
-def write_profile(folder, record):
-    # As the game stores it: base64 of a random IV and the AES-256-CBC cipher text.
-    iv = os.urandom(16)
-    sealed = subprocess.run(["openssl", "enc", "-aes-256-cbc", "-K", KEY.encode().hex(), "-iv", iv.hex()],
-                            input=json.dumps(record).encode(), capture_output=True, check=True).stdout
-    with open(os.path.join(folder, "218638612381263811112223"), "wb") as file:
-        file.write(base64.b64encode(iv + sealed))
 
 screens = [  # name, the player's profile, input script
     ("Home", profile(True), ""),
@@ -93,7 +89,7 @@ results = {}
 try:
     for name, record, script in screens:
         with tempfile.TemporaryDirectory() as folder:
-            write_profile(folder, record)
+            profile_file.write(folder, record, KEY)
             command = [game, "--frames", str(SETTLE + MEASURED), "--tally", str(SETTLE), "--data-dir", folder,
                        "--now", NOW, "--seed", "1"]
             if script:

@@ -12,19 +12,14 @@ game=${1:-build/release/app/kivo}
 [ -x "$game" ] || { echo "$game is missing: build it first" >&2; exit 1; }
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 exec python3 - "$game" "${RUNS:-3}" <<'PY'
-import base64, json, os, re, statistics, subprocess, sys, tempfile
+import os, re, statistics, subprocess, sys, tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, "bench")
+import profile_file
 
 game, runs = sys.argv[1], int(sys.argv[2])
 NOW = "2024-05-15T10:00:00"
-PROFILE_FILE = "218638612381263811112223"
-
-
-def profile_key():
-    key = os.environ.get("KIVO_PROFILE_KEY")
-    if key:
-        return key
-    with open("config/build-settings.cmake") as settings:
-        return re.search(r'set\(KIVO_PROFILE_KEY_DEFAULT "([^"]+)"\)', settings.read()).group(1)
 
 
 # A player past the tutorial who owns every sticker of the three playgrounds and has 100 gold fish: nothing is due
@@ -39,15 +34,6 @@ def seasoned_player():
             "LastClaimDailyRewardItemId": 2, "LastTimeResetDailyChallenge": "2024-05-15T08:00:00",
             "LastTimeResetStickerFish": "2024-05-15T08:00:00", "CurrentDailyChallengeId": 1,
             "DailyChallenges": challenges}
-
-
-# The profile file as the game writes it: Base64 of a random vector and the AES-256-CBC text of the JSON.
-def write_profile(folder, profile):
-    vector = os.urandom(16)
-    cipher = subprocess.run(["openssl", "enc", "-aes-256-cbc", "-K", profile_key().encode().hex(), "-iv", vector.hex()],
-                            input=json.dumps(profile).encode(), capture_output=True, check=True).stdout
-    with open(os.path.join(folder, PROFILE_FILE), "wb") as file:
-        file.write(base64.b64encode(vector + cipher))
 
 
 HOME = ["wait-for Home 900"]
@@ -99,7 +85,7 @@ def peak_kb(name, steps, profile, frames_after, drawn):
             data = os.path.join(folder, "data")
             os.mkdir(data)
             if profile is not None:
-                write_profile(data, profile)
+                profile_file.write(data, profile)
             script = os.path.join(folder, "input.txt")
             frames = write_script(script, steps, frames_after)
             command = [game, "--headless", "--data-dir", data, "--now", NOW, "--seed", "1", "--input", script,
