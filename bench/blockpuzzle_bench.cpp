@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
+#include "bench/ProfileSave.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "minigames/blockpuzzle/GamePlayController.h"
@@ -31,8 +32,7 @@ struct InPlay {
     test_support::SettleScreens(host);
     game = GameObject::FindInWorld(C::Scenes::MiniGames::BlockPuzzle)->GetComponent<GamePlayController>();
     game->onPlay();
-    // Past the profile's delayed save of what the start changed, which is the profile's, not the frame's.
-    host.Advance(31);
+    bench::PassTheProfileSave(host);
   }
 
   Vec2 ScreenOf(Vec2 canvasPoint) const { return Canvas::LocalToScreen(*game->_canvas, canvasPoint); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bench/AllocationCount.h"
+#include "bench/ProfileSave.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "minigames/circlepong/CirclePong.h"
@@ -31,8 +32,7 @@ struct Rally {
     Qx::SceneManager::Scene(C::Scenes::MiniGames::CirclePong, true);
     test_support::SettleScreens(host);
     manager = dynamic_cast<CirclePong&>(*Qx::SceneManager::Top()).gameManager.get();
-    // Past the profile's delayed save of what the start changed, which is the profile's, not the frame's.
-    host.Advance(31);
+    bench::PassTheProfileSave(host);
     manager->StartGame();
     while (!GameManager::GameStarted()) host.Step();
   }

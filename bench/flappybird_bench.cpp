@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
+#include "bench/ProfileSave.h"
 #include "framework/scenes/SceneManager.h"
 #include "minigames/flappybird/FlappyBird.h"
 #include "minigames/flappybird/FlappyWorld.h"
@@ -31,8 +32,7 @@ struct Flying {
     test_support::SettleScreens(host);
     screen = &dynamic_cast<FlappyBird&>(*Qx::SceneManager::Top());
     bird = screen->FlappyController.get();
-    // Past the profile's delayed save of what the start changed, which is the profile's, not the frame's.
-    host.Advance(31);
+    bench::PassTheProfileSave(host);
   }
   void Reopen() {
     Qx::SceneManager::Scene(C::Scenes::MiniGames::FlappyBird, true);
@@ -98,9 +98,9 @@ void FlappyFrameWithSixPairs(benchmark::State& state) {
 BENCHMARK(FlappyFrameWithSixPairs)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // Target: under 2 ms, and no allocation once steady. A run through the pipes at the game's speed, the bird kept in
-// each gap: pairs come every 2 to 4 s, score as the bird passes and go once behind it. The first minute is
-// left out, in which the pairs that are reused later are made and their pool's lists grow to their size. The player's best is far off, since storing a new
-// one is the settings' business, not the frame's.
+// each gap: pairs come every 2 to 4 s, score as the bird passes and go once behind it. The first minute is left
+// out, in which the pairs that are reused later are made and their pool's lists grow to their size. The player's
+// best is far off, since storing a new one is the settings' business, not the frame's.
 void FlappyFlightThroughThePipes(benchmark::State& state) {
   Flying game;
   Settings().SetInt(FlappyScript::BestScoreKey, 1000);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bench/AllocationCount.h"
+#include "bench/ProfileSave.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/startup/C.h"
 #include "minigames/g2048/G2048.h"
@@ -41,8 +42,7 @@ struct InPlay {
     test_support::SettleScreens(host);
     board = GameObject::FindInWorld("Board")->GetComponent<GameManager>();
     GameObject::FindInWorld(C::Scenes::MiniGames::G2048)->GetComponent<G2048>()->PlayGame();
-    // Past the profile's delayed save of what the start changed, which is the profile's, not the frame's.
-    host.Advance(31);
+    bench::PassTheProfileSave(host);
   }
 
   void Measure(benchmark::State& state, bool draw) {

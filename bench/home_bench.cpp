@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
+#include "bench/ProfileSave.h"
 #include "hub/challenges/DailyChallengeCompleted.h"
 #include "hub/collection/MiniGameCollection.h"
 #include "hub/dailyreward/DailyRewardController.h"
@@ -24,9 +25,7 @@ struct HubScreen {
     SceneLoader::Register(C::Scenes::Popups::DailyReward, Scenes::Popups::DailyRewardController::Build);
     test_support::OpenScene(host, scene, std::make_shared<Scenes::GameCollectionData>(C::Scenes::Home, 0));
     if (popup) Qx::SceneManager::View(popup, false, true);
-    // Past the pop-ins and the profile's delayed save of what the start changed, which is the profile's, not the
-    // frame's.
-    host.Advance(31);
+    bench::PassTheProfileSave(host);  // past the pop-ins too
   }
   void Measure(benchmark::State& state, bool drawn = false) {
     SoftwareDisplay display;

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
+#include "bench/ProfileSave.h"
 #include "tests/support/SudokuBoard.h"
 
 namespace {
@@ -20,8 +21,7 @@ struct Playing {
       play.Enter(cell, play.cell(cell).rowList.back()->num ? play.cell(cell).rowList.back()->num : 1);
       break;
     }
-    // Past the profile's delayed save of what the start-up changed, which is the profile's, not the frame's.
-    host.Advance(31);
+    bench::PassTheProfileSave(host);
   }
 };
 
