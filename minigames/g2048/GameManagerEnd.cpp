@@ -126,7 +126,7 @@ void GameManager::resetEmptyTiles() {
 }
 
 void GameManager::showBoardGameOver() {
-  Gameplay::Controllers::ChallengeManager::UpdateChallenge(Game().id(), TheScore(), -1, true, 0, true);
+  Frame::Payout::ReportChallenge(Game(), TheScore());
   if (!resultBoard) return;
   const auto tracker = ScoreTracker::instance();
   constexpr float LeadDelay = 0.2f;
